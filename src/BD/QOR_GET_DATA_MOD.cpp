@@ -34,6 +34,7 @@
 #include "BD/LOC_ETUDE_BARRES_ENV_MOD.hpp"
 #include "BD/QOR_LST_CODES_MOD.hpp"
 #include "Decode/DEC_GRAMMAIRE_MOD.hpp"
+#include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_LISTE_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -70,7 +71,7 @@ constexpr int VAR_ABSCISSE = 54, VAR_NB_SECTIONS = 223, VAR_LONGUEUR = 115, VAR_
 constexpr int VAR_CONTR_CABLE = 476, VAR_SURTENSION_CABLE = 477, VAR_FACTEUR_CRITIQUE = 640, VAR_ETAT = 188;
 
 // Result words of a bar section.
-enum Mot : int { MOT_DEPLA = 73, MOT_EFFORT = 99, MOT_CONTR = 105, MOT_CONTR_G = 154, MOT_PRESS = 159 };
+enum Mot : int { MOT_FONDATION = 35, MOT_DEPLA = 73, MOT_EFFORT = 99, MOT_CONTR = 105, MOT_CONTR_G = 154, MOT_PRESS = 159 };
 // Cases of grammar 43.
 enum Cas : int {
   CAS_NOEUD = 1, CAS_COORD = 2, CAS_APPUI = 3, CAS_LONGUEUR = 4, CAS_SECTION = 5, CAS_CABLE = 6,
@@ -79,7 +80,7 @@ enum Cas : int {
 // Parameters of message 1099.
 enum Param : int {
   P_SELECTEUR = 3, P_NOEUD = 5, P_APPUI = 6, P_BARRE = 7, P_SECTION = 8, P_NON_STOCKE = 9, P_INDISPONIBLE = 10,
-  P_TABLES = 11, P_MODES = 12, P_VARIABLES = 13, P_INCOMPLET = 14, P_ABSENT = 100,
+  P_TABLES = 11, P_MODES = 12, P_VARIABLES = 13, P_INCOMPLET = 14, P_FONDATION = 15, P_ABSENT = 100,
 };
 
 // An item that ends without assigning and without a message (a cable number
@@ -94,6 +95,7 @@ struct Extraction {
   VueK KA, KB;
   int type = 0, mot = 0, selecteur = 0;
   std::int32_t cas = 0, objet = 0, section = 0, contr_g = 0, mode = 0;
+  bool fondation = false;  // the item began with FONDATION, which is no family of it
 };
 
 void GET_AFFECTER(const Extraction& x, int variable, double valeur) {
@@ -409,7 +411,10 @@ int GET_EXTRAIRE(const Extraction& x, int cas) {
     case CAS_ACCELERATIONS: return GET_ENVELOPPE(x, 3);
     case CAS_VITESSES: return GET_ENVELOPPE(x, 2);
     case CAS_FACTEUR: return GET_FACTEUR(x);
-    default: return GET_MESSAGE(P_SELECTEUR);
+    default:
+      // The nonlinear-spring cases are no family of the item: said for what
+      // it is.
+      return GET_MESSAGE(x.fondation ? P_FONDATION : P_SELECTEUR);
   }
 }
 
@@ -454,9 +459,19 @@ void QOR_GET_EXTRAIRE_RESULTATS_BD(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV 
   for (int i = 1; i <= G::EXTRACTION_NB_X; ++i) TVD_X(i) = 0;
   for (int i = 1; i <= G::EXTRACTION_NB_ICLE; ++i) TVD_ICLE(i) = 0;
 
+  // The item's first word, read before the grammar, which takes it as the
+  // token in hand.
+  if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE <= 0) {
+    DEC_DECODAGE_SECONDAIRE_FICH(CAR, VA, KA, ier);
+    if (ier == 0) DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 1;
+  }
+  const bool fondation = ier == 0 && DEC_MOD::DEC_ETAT_LECTEUR.type == DEC_MOD::JETON_MOT &&
+                         DEC_MOD::DEC_ETAT_LECTEUR.code == MOT_FONDATION;
   std::int32_t cas = 0;
-  DEC_DECOD_GLB_LIGN_BIS(cas, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR, VA, KA, ier);
+  if (ier == 0)
+    DEC_DECOD_GLB_LIGN_BIS(cas, DEC_GRAMMAIRE_MOD::DEC_GRAMMAIRE_EXTRACTION, TVD_ICLE, TVD_X, CAR, VA, KA, ier);
   Extraction x;
+  x.fondation = fondation;
   x.VA = VA;
   x.KA = KA;
   x.WB = WB;

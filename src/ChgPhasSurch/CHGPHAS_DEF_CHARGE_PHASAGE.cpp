@@ -81,6 +81,7 @@ struct Definition {
   std::int32_t ligne = 0;
   std::string texte_ligne;
   bool instruction_vue = false;
+  std::int32_t lignes_refusees = 0;  // lines of the definition refused for their syntax
   // No structure yet: the command's lines are read through and nothing is
   // kept (its words need the problem type's components).
   bool sans_structure = false;
@@ -494,7 +495,16 @@ void DEF_FIN_DEFINITION(int& ier) {
     fin.PARAM[0] = DCX_RETOUR;
     bool ok = false;
     CHGPHS_STR_AJOUTER_CHGPHS1_STR(D.travail, fin, ok);
-    if (D.travail.TITRE) CHGPHS_STR0_FIXER_TITRE(D.sortie, *D.travail.TITRE);
+    // A definition some of whose lines were refused is run without them:
+    // its title, which its results take, says so.
+    std::vector<char> titre = D.travail.TITRE ? *D.travail.TITRE : std::vector<char>{};
+    if (D.lignes_refusees > 0) {
+      const std::string m = std::string(QOR_RESU_RESULTATS::RESU_MENTION_LIGNES_REFUSEES) + " (" +
+                            std::to_string(D.lignes_refusees) + (D.lignes_refusees > 1 ? " lignes)" : " ligne)") +
+                            std::string(QOR_RESU_RESULTATS::RESU_SEPARATEUR_MENTION);
+      titre.insert(titre.begin(), m.begin(), m.end());
+    }
+    if (D.travail.TITRE || D.lignes_refusees > 0) CHGPHS_STR0_FIXER_TITRE(D.sortie, titre);
     for (std::int32_t i = 1; ok && i <= D.travail.NB_INSTR1; ++i) {
       const CHGPHS1_STR& s = (*D.travail.TAB_STR1)[std::size_t(i - 1)];
       CHGPHS1_STR c;
@@ -518,6 +528,7 @@ void DEF_FIN_DEFINITION(int& ier) {
   }
   DEF_VIDER_TOUT();
   D.instruction_vue = false;
+  D.lignes_refusees = 0;
 }
 
 // ---- one word --------------------------------------------------------------------------------
@@ -680,6 +691,7 @@ void CHGPHAS_DEF_CHARGE_PHASAGE(int option, CAR_MOD::TabCar& CAR, VUES::VueV VA,
       if (D.position < 0) return;  // ended by a failed inclusion read
     } else if (cas >= CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS && cas <= CHARGE_PHASAGE_CAS_SYNTAXE_CHARGES_PHASE) {
       QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, cas - CHARGE_PHASAGE_CAS_SYNTAXE_NOEUDS + 1);
+      ++D.lignes_refusees;
       D.position = D.chargement ? CHARGE_PHASAGE_POS_CHOIX_CHARGE : CHARGE_PHASAGE_POS_CHOIX;
     }
     for (int i = 1; i <= NB_FLAGS && !D.sans_structure; ++i)

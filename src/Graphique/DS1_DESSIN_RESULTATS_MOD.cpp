@@ -88,6 +88,7 @@ struct Commande {
   bool couleur_donnee = false;
   double couleur = 0;
   int mot_famille = 0;     // the family's keyword
+  bool fondation = false;  // FONDATION stood where the family was awaited
   bool liste_lue = false;  // a list of numbers followed it
   std::vector<std::int32_t> numeros;
 };
@@ -203,7 +204,7 @@ bool LOC_DECODER_FAMILLE(Lecture& l, Commande& c) {
     if (o < 0) return false;
     if (o > 0) continue;
     const auto f = std::find_if(std::begin(familles), std::end(familles), [&](int m) { return l.mot(m); });
-    if (f == std::end(familles)) return false;
+    if (f == std::end(familles)) return c.fondation = l.mot(MOT_FONDATION), false;
     c.famille = numeros[f - std::begin(familles)];
     c.mot_famille = *f;
     break;
@@ -299,7 +300,7 @@ bool LOC_COMMANDE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, A::
   const int ndim = QOR_TYPE_PB::PB_NB_COORD(MDL_MODELE_MOD::MDL_TYPE_PB), ndl = QOR_TYPE_PB::PB_NB_DDL(MDL_MODELE_MOD::MDL_TYPE_PB);
   if (!ok || !DS1_CODE_DESSIN(c.genre, c.c, ndim, ndl, d.code)) {
     int e = 0;
-    QORERR_MOD::QORERR(1071, 2, e);
+    QORERR_MOD::QORERR(1071, c.fondation ? 3 : 2, e);
     if (!l.fin()) DEC_JETON_MOD::DEC_SAUTER_LIGNE();
     DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
     return false;

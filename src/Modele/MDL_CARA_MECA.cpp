@@ -37,6 +37,7 @@ enum : int {
   MSG_CARAS_REDEFINIES = 1019,  // param the bar; status REDEFINIES_LISTE: the bars in the text
   MSG_CARAS = 1020,          // 1 bar max, 2 primary memory, 3 syntax, 4 kernel (by status), 5 fire section, 6 rebar
   MSG_CARA_IGNOREE = 1021,   // warning, 1..17 the item
+  MSG_SENS_SANS_SEUIL = 2316,  // warning, the bars and the words in the text
 };
 constexpr int REDEFINIES_LISTE = 2;
 enum Cas : int {
@@ -65,6 +66,7 @@ std::array<int, 12> MAJ_FIBRE_VW{};
 int NVW = 0;
 int NB_ZONES_BLOC = 0;
 std::array<double, 4> TAB_SEUIL{};
+std::array<bool, 4> SEUIL_DONNE{};  // the block wrote the threshold (TAB_SEUIL its value)
 std::array<double, 4 * 7> TAB_CARA_SPECIAL{};  // 4 rows x (NDL + 1) columns, column by column
 int NB_VALEURS_SPECIALES = 0;                   // values of the row being collected (in TVD_XX)
 bool SPECIAL = false;
@@ -72,8 +74,8 @@ bool SPECIAL_TOUS = false;                      // the special block names every
 bool SPECIAL_OUVERT = false;                    // the special block's bars are known
 std::vector<double> LISTE_SPECIALE;             // bar numbers of the special block
 bool TOUTES_BARRES = false;
-// The bars whose characteristics the command gives again, named in one
-// message when it ends.
+// The bars whose characteristics a block gives again, named in one message
+// when the block ends, with the block's line.
 std::vector<std::int32_t> REDEFINIES;
 struct BilanRedefinitions {
   BilanRedefinitions() { REDEFINIES.clear(); }
@@ -124,37 +126,46 @@ int CAR_PLACE_SENS() { return ESPACE() ? 10 : 5; }
 
 // A direction of the foundation springs (MOINS, PLUS) acts only together
 // with a threshold. Given in a block for a bar whose law, once merged, has
-// no threshold above 0, it is refused for that bar alone: the bar is
-// defined without it, the rest of the block kept. One message per block
+// no threshold above 0, it is stored all the same (a later block may give
+// the threshold, which then acts in it) and said: one warning per block
 // names the bars, the words given and the thresholds that would make them
-// act.
+// act. A negative threshold is not taken (the bar keeps the one it had, or
+// none): a warning names it with its value (a value without effect).
 struct SensSansSeuil {
-  std::vector<std::int32_t> barres;
+  std::vector<std::int32_t> barres, toutes;  // bars with directions and no threshold; all the block's
   ~SensSansSeuil() {
+    static constexpr const char* MOTS[4] = {"SEUILS KFX", "SEUILS KMX", "SEUILS KFY", "SEUILS KFZ"};
+    const auto nommer = [](const std::vector<std::int32_t>& b) {
+      return std::string(b.size() > 1 ? "barres " : "barre ") + QORERR_MOD::QORERR_LISTE_NUMEROS(b);
+    };
+    bool negatif = false;
+    for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
+      if (!toutes.empty() && SEUIL_DONNE[std::size_t(t.j - 1)] && TAB_SEUIL[std::size_t(t.j - 1)] < 0) {
+        negatif = true;
+        DEC_MOD::DEC_SIGNALER_SANS_EFFET(nommer(toutes), MOTS[t.j - 1], TAB_SEUIL[std::size_t(t.j - 1)],
+                                         "seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun");
+      }
     if (barres.empty()) return;
     std::string sens;
     for (int q = 0; q < 2; ++q)
       if (OKGEOM2[std::size_t(CAR_PLACE_SENS() - 1 + q)] == 1) sens += q == 0 ? " MOINS" : " PLUS";
     const char* seuils = ESPACE() ? "KFX, KMX, KFY ou KFZ"
                                   : MDL_TYPE_PB == QOR_TYPE_PB::PB_PLAN ? "KFX ou KFY" : "KMX ou KFZ";
-    QORERR_MOD::QORERR_SIGNALER(1145, 0, 0,
-                                std::string(barres.size() > 1 ? "barres " : "barre ") +
-                                    QORERR_MOD::QORERR_LISTE_NUMEROS(barres) + ", SEUILS" + sens + " sans seuil " +
-                                    seuils + " (le sens n'agit qu'avec un seuil ; ignore)");
+    QORERR_MOD::QORERR_SIGNALER(MSG_SENS_SANS_SEUIL, 1, 0,
+                                nommer(barres) + ", SEUILS" + sens + " sans seuil " +
+                                    (negatif ? std::string("pris") : std::string(seuils)) +
+                                    " : sens garde, il agira avec le seuil qu'une definition suivante donnera");
   }
-  // The law to define for bar u: CARASGEOM2 itself, or a copy without the
-  // directions the block gives when the law keeps no threshold.
-  std::array<double, 506>& loi(std::int32_t u, std::array<double, 506>& copie) {
-    if (TYPE_CARA[0] != CLASSE_FONDATION) return CARASGEOM2;
+  // Notes bar u of the block, and whether the block gives directions that
+  // its merged law has no threshold for.
+  void noter(std::int32_t u) {
+    if (TYPE_CARA[0] != CLASSE_FONDATION) return;
+    toutes.push_back(u);
     const int p = CAR_PLACE_SENS() - 1;
-    if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return CARASGEOM2;
+    if (OKGEOM2[std::size_t(p)] != 1 && OKGEOM2[std::size_t(p + 1)] != 1) return;
     for (const PlaceSeuil& t : CAR_PLACES_SEUILS())
-      if (CARASGEOM2[std::size_t(t.pos - 1)] > 0) return CARASGEOM2;
-    copie = CARASGEOM2;
-    for (int q = 0; q < 2; ++q)
-      if (OKGEOM2[std::size_t(p + q)] == 1) copie[std::size_t(p + q)] = 0.0;
+      if (CARASGEOM2[std::size_t(t.pos - 1)] > 0) return;
     barres.push_back(u);
-    return copie;
   }
 };
 
@@ -256,8 +267,8 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
   LoiBarre actuelle;
   BAR_FIB fib;
   FeuSignales signales;
-  SensSansSeuil sens_refuses;
-  std::array<double, 506> sans_sens{};
+  BilanRedefinitions redefinitions;
+  SensSansSeuil sens_seuls;
   for (std::int32_t k = 1; k <= n; ++k) {
     std::int32_t i = 0, u = 0;
     if (TOUTES_BARRES) {
@@ -322,7 +333,8 @@ void LOC_MAJ_CARA_BAR(int cas, std::int32_t n, const std::vector<double>& liste,
     std::array<double, 2> modules{0, 0};
     bool special = SPECIAL;
     int ier = 0;
-    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, sens_refuses.loi(u, sans_sens), special,
+    sens_seuls.noter(u);
+    QRN::QRN_CARA_RDM_BAR(1, i, TYPE_CARA, modules, CARASGEOM1, CARASGEOM2, special,
                           TAB_CARA_SPECIAL, WB, KB, ier);
     if (ier != 0) QORERR_MOD::QORERR_SIGNALER(MSG_CARAS, 4, ier);
   }
@@ -410,8 +422,12 @@ bool CAR_FONDATION() {
     OKGEOM2[std::size_t(Z + m - 1)] = TVD_ICLE(U + m);
   }
   TAB_SEUIL.fill(-1.0);
+  SEUIL_DONNE.fill(false);
   for (int j = 1; j <= 4; ++j)
-    if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
+    if (TVD_ICLE(GM::CARA_SEUILS + j) != 0) {
+      TAB_SEUIL[std::size_t(j - 1)] = TVD_X(MDL_NB_DDL + GM::CARA_SEUILS + j);
+      SEUIL_DONNE[std::size_t(j - 1)] = true;
+    }
   for (auto [j, pos] : CAR_PLACES_SEUILS())
     if (TAB_SEUIL[std::size_t(j - 1)] >= 0) {
       CARASGEOM2[std::size_t(pos - 1)] = TAB_SEUIL[std::size_t(j - 1)];
@@ -461,7 +477,6 @@ void CAR_FIN_SPECIALE() {
 }  // namespace
 
 void MDL_DEF_CARA_MECA_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
-  BilanRedefinitions bilan;
   auto& g = MDL_GRAMMAIRES_MOD::GRAM_CARA_MECA();
   g.debut_commande(ier);
   CAR_FIN_SPECIALE();

@@ -50,7 +50,15 @@ enum : int {
   MSG_RESOLUTION_IMPOSSIBLE = 1122,
   MSG_PIVOT_PETIT = 1994,
   MSG_INSTABLE = 1995,
+  MSG_EQUILIBRE = 2315,
 };
+// Out-of-balance of a solve, relative to its loads, above which it is said.
+// A sound solve leaves rounding, some NEQ x 1e-16 (1e-11 for 60,000
+// equations); the listings give five digits, which 1e-6 cannot move. Above
+// it the factorisation lost digits (a structure whose condition, which grows
+// as the fourth power of a beam's bar count, takes them), and the listed
+// reactions no longer balance the loads.
+constexpr double TOLERANCE_EQUILIBRE = 1e-6;
 constexpr int NB_MAX_PASSES = 100;
 // Single-precision constants of the tests, widened to double.
 const double SEUIL_REACTION = double(-1e-6f);
@@ -107,13 +115,31 @@ namespace {
 // One solution: option 0 (with the study points), 1 (without), 2 (study
 // points only). Returns RES_OK, or the failure (reported): a zero pivot
 // RES_ECHEC_RESOLUTION, any other RES_ECHEC_NOYAU.
-int RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB) {
+int RES_RESOUDRE(int option, VueV WB, VueV VB, VueK KB, QRN::G6_BILAN_EQUILIBRE* bilan = nullptr) {
   int cond = 1, st = 0, eq = 0;
-  QRN::QRN_RESOLUTION(option, cond, WB, VB, KB, st, eq);
+  QRN::QRN_RESOLUTION(option, cond, WB, VB, KB, st, eq, bilan);
   if (st != 0) MDL_SIGNALER_ECHEC_RESOLUTION(st, eq);
   else if (cond == 0) RES_PIVOT(MSG_PIVOT_PETIT, eq);
   if (st == 0) return RES_OK;
   return st == QRN::RES_SINGULIERE && eq > 0 ? RES_ECHEC_RESOLUTION : RES_ECHEC_NOYAU;
+}
+
+// The holder of the equilibrium warnings, while one lives.
+MDL_BILAN_DERNIER* BILAN_DERNIER = nullptr;
+
+// Message 2315 when the solve that gave the results leaves its loads out
+// of balance with its reactions by more than the tolerance.
+void RES_EQUILIBRE(const QRN::G6_BILAN_EQUILIBRE& b) {
+  if (BILAN_DERNIER != nullptr) BILAN_DERNIER->texte.clear();
+  if (!b.verifie || b.rapport() <= TOLERANCE_EQUILIBRE) return;
+  const auto e = [](double v) { return FMT_FORTRAN_MOD::FMT_ES(v, 11, 4); };
+  const std::string texte = "force" + e(b.ecart_force) + ", moment" + e(b.ecart_moment) + ", soit" +
+                            FMT_FORTRAN_MOD::FMT_ES(b.rapport(), 9, 1) + " de la somme des charges et des reactions (tolerance" +
+                            FMT_FORTRAN_MOD::FMT_ES(TOLERANCE_EQUILIBRE, 8, 1) + ")";
+  if (BILAN_DERNIER != nullptr)
+    BILAN_DERNIER->texte = texte;
+  else
+    QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
 }
 
 // A state line of the iteration: screen (unless display level 470) and
@@ -280,8 +306,10 @@ void RES_NON_CONVERGENCE_LISTING() {
 void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, VueK KB, int& ier) {
   ier = RES_OK;
   const auto unilateraux = RES_UNILATERAUX(KA);
+  QRN::G6_BILAN_EQUILIBRE bilan;
   if (unilateraux.empty()) {
-    ier = RES_RESOUDRE(0, WB, VB, KB);
+    ier = RES_RESOUDRE(0, WB, VB, KB, &bilan);
+    if (ier == RES_OK) RES_EQUILIBRE(bilan);
     return;
   }
   if (cumulatif && !RES_PHASAGE_PRET()) {
@@ -305,7 +333,7 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     ++n;
     option_sauvegarde = RAPPELER;
     RES_CHARGES_APPUIS(unilateraux, cumulatif, WB, VB, KB);
-    if ((ier = RES_RESOUDRE(1, WB, VB, KB)) != RES_OK) break;
+    if ((ier = RES_RESOUDRE(1, WB, VB, KB, &bilan)) != RES_OK) break;
     if (n > NB_MAX_PASSES) {
       RES_NON_CONVERGENCE_LISTING();
       ier = RES_NON_CONVERGENCE;
@@ -336,11 +364,19 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     }
   }
   if (ier == RES_OK) ier = RES_RESOUDRE(2, WB, VB, KB);
+  if (ier == RES_OK) RES_EQUILIBRE(bilan);
   // The saved copies and any table rebuilt by the passes go with the memory.
   QRN::QRN_LIBERER_MEMOIRE(sommet, KB, e);
   if (ier == RES_OK) ier = e;
   if (QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE())
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, "  nombre d'iterations : " + FMT_FORTRAN_MOD::FMT_I(n, 12));
+}
+
+MDL_BILAN_DERNIER::MDL_BILAN_DERNIER() { BILAN_DERNIER = this; }
+
+MDL_BILAN_DERNIER::~MDL_BILAN_DERNIER() {
+  BILAN_DERNIER = nullptr;
+  if (!texte.empty()) QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
 }
 
 }  // namespace MDL_RESOL_MOD

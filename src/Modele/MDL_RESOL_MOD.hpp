@@ -12,12 +12,18 @@
 // tests, only the supports changing at the smallest increment ratio change
 // in a pass, and the sign of D records each support's final state.
 //
-// Module data: none kept between calls that a caller may rely on.
+// After a solve the loads, the reactions and the foundations' ground forces
+// must balance (the kernel's equilibrium check): a solve out of balance by
+// more than 1e-6 of them is said, message 2315 (a warning).
+//
+// Module data: the held warning of MDL_BILAN_DERNIER below; none kept
+// between calls that a caller may rely on.
 // Called by the phase and load-case executor, the cable tensioning in
 // phases, the saving of states and envelopes and the date changes of creep.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Memoire/VUES.hpp"
 
@@ -47,5 +53,19 @@ void MDL_SIGNALER_ECHEC_RESOLUTION(int code, int equation);
 // when the kernel memory cannot be given back.
 void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VUES::VueK KA, VUES::VueV WB, VUES::VueV VB, VUES::VueK KB,
                                    int& ier);
+
+// While one lives, the equilibrium warning of each solve is held instead of
+// said, a later one replacing it, and the last held is said when it ends: a
+// run that solves one case again and again (the secant iteration of the
+// foundations) says only that of the results it keeps. One at a time.
+class MDL_BILAN_DERNIER {
+ public:
+  MDL_BILAN_DERNIER();
+  ~MDL_BILAN_DERNIER();
+  MDL_BILAN_DERNIER(const MDL_BILAN_DERNIER&) = delete;
+  MDL_BILAN_DERNIER& operator=(const MDL_BILAN_DERNIER&) = delete;
+  // The text of the warning held (empty: none), replaced by each solve.
+  std::string texte;
+};
 
 }  // namespace MDL_RESOL_MOD

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Memoire/FILS_MOD.hpp"
 #include "Noyau_double/QOR_C0_CARAS.hpp"
 #include "Noyau_double/QOR_M0_MEMOIRE.hpp"
 #include "Noyau_double/QOR_M1_STRUCTURE.hpp"
+#include "Noyau_double/QOR_M2_NOEUDS.hpp"
 #include "Noyau_double/QOR_M3_APPUIS.hpp"
 #include "Noyau_double/QOR_M4_APPUIS_ETUDE.hpp"
 #include "Noyau_double/QOR_M5_BARRES.hpp"
@@ -356,14 +359,196 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
 }
 
 void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
-                           VUES::VueV WB, bool OPT_SANS_POINTS) {
-  QOR_G6_MAT_K_RESOUDRE_CONNUE({}, {}, ier, pivots_sains, equation, KB, WB, OPT_SANS_POINTS);
+                           VUES::VueV WB, bool OPT_SANS_POINTS, G6_BILAN_EQUILIBRE* OPT_BILAN) {
+  QOR_G6_MAT_K_RESOUDRE_CONNUE({}, {}, ier, pivots_sains, equation, KB, WB, OPT_SANS_POINTS, OPT_BILAN);
 }
+
+double G6_BILAN_EQUILIBRE::rapport() const {
+  double r = 0.0;
+  if (echelle_force > 0.0) r = std::max(r, ecart_force / echelle_force);
+  if (echelle_moment > 0.0) r = std::max(r, ecart_moment / echelle_moment);
+  return r;
+}
+
+namespace {
+
+// The work of an equilibrium check: the centre and half diagonal of the
+// box of the nodes that bars and supports hold, the resultant of the
+// loads, and the sums of the absolute values of the forces that balance,
+// translations and rotations apart.
+struct G6_TRAVAIL_BILAN {
+  int type_pb = 0, ndl = 0;
+  std::array<double, 3> centre{};
+  double levier = 1.0;
+  std::array<double, 6> resultante{};
+  double forces = 0.0, moments = 0.0;
+};
+
+// Whether direction d (0-based) of a node is a rotation, for the problem type.
+bool G6_EST_ROTATION(int type_pb, int d) { return QOR_TYPE_PB::PB_DDL_ROTATION(type_pb, d); }
+
+// Node rank n's position from the centre.
+std::array<double, 3> G6_POSITION(const G6_TRAVAIL_BILAN& t, int n, VUES::VueK KB, VUES::VueV WB) {
+  std::array<double, 3> x{};
+  QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x.data(), t.type_pb == 310 ? 3 : 2), n, KB, WB);
+  for (int k = 0; k < 3; ++k) x[std::size_t(k)] -= t.centre[std::size_t(k)];
+  return x;
+}
+
+// Adds to r the resultant about the centre of the force f (NDL values, the
+// node's directions) acting at position x; s, when given, receives the
+// absolute values of its terms.
+void G6_AJOUTER_RESULTANTE(const G6_TRAVAIL_BILAN& t, const std::array<double, 3>& x, const double* f,
+                           std::array<double, 6>& r, double* forces = nullptr, double* moments = nullptr) {
+  if (t.type_pb == 310) {
+    for (int k = 0; k < 3; ++k) r[std::size_t(k)] += f[k];
+    r[3] += f[3] + x[1] * f[2] - x[2] * f[1];
+    r[4] += f[4] + x[2] * f[0] - x[0] * f[2];
+    r[5] += f[5] + x[0] * f[1] - x[1] * f[0];
+  } else if (t.type_pb == 220) {  // Mx Fz My
+    r[0] += f[0] + x[1] * f[1];
+    r[1] += f[1];
+    r[2] += f[2] - x[0] * f[1];
+  } else {  // Fx Fy Mz
+    r[0] += f[0];
+    r[1] += f[1];
+    r[2] += f[2] + x[0] * f[1] - x[1] * f[0];
+  }
+  if (forces == nullptr) return;
+  for (int d = 0; d < t.ndl; ++d) (G6_EST_ROTATION(t.type_pb, d) ? *moments : *forces) += std::abs(f[d]);
+}
+
+// The box of the held nodes; false when there is none or no right-hand side.
+bool G6_BILAN_BOITE(G6_TRAVAIL_BILAN& t, VUES::VueK KB, VUES::VueV WB) {
+  t.type_pb = KB.lire(QOR_M1_STRUCTURE::D_TYPE_PB);
+  t.ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const int nn = QOR_M2_NOEUDS::M2_NOEUDS_MAX(KB);
+  if (nn <= 0 || QOR_M6_MATRICE::M6_MAT_K_SECOND_MEMBRE(KB, WB).size() != std::size_t(t.ndl) * std::size_t(nn))
+    return false;
+  std::array<double, 3> bas{}, haut{};
+  bool un = false;
+  const auto tenir = [&](int n) {
+    if (n < 1 || n > nn) return;
+    std::array<double, 3> x{};
+    QOR_M2_NOEUDS::M2_NOEUD_COORDS(std::span<double>(x.data(), t.type_pb == 310 ? 3 : 2), n, KB, WB);
+    for (std::size_t k = 0; k < 3; ++k) {
+      bas[k] = un ? std::min(bas[k], x[k]) : x[k];
+      haut[k] = un ? std::max(haut[k], x[k]) : x[k];
+    }
+    un = true;
+  };
+  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib)
+    if (QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB))
+      for (const int r : G6_RGS_BARRE(ib, KB)) tenir(r);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j)
+    if (QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) tenir(QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB));
+  if (!un) return false;
+  double l2 = 0.0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    t.centre[k] = 0.5 * (bas[k] + haut[k]);
+    l2 += 0.25 * (haut[k] - bas[k]) * (haut[k] - bas[k]);
+  }
+  t.levier = l2 > 0.0 ? std::sqrt(l2) : 1.0;
+  return true;
+}
+
+// Before the imposed displacements go into the right-hand side: the loads'
+// resultant and absolute values.
+void G6_BILAN_CHARGES(G6_TRAVAIL_BILAN& t, VUES::VueK KB, VUES::VueV WB) {
+  const auto f = QOR_M6_MATRICE::M6_MAT_K_SECOND_MEMBRE(KB, WB);
+  const std::size_t ndl = std::size_t(t.ndl);
+  for (std::size_t n = 0; n * ndl < f.size(); ++n) {
+    const double* fn = f.data() + n * ndl;
+    if (std::all_of(fn, fn + ndl, [](double v) { return v == 0.0; })) continue;
+    G6_AJOUTER_RESULTANTE(t, G6_POSITION(t, int(n + 1), KB, WB), fn, t.resultante, &t.forces, &t.moments);
+  }
+  // An imposed displacement counts with the force the stiffest term of K
+  // gives it: its reactions come from the penalty's force less the node's,
+  // which rounds them to about that much times 1e-16.
+  const double k = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB) / G6_FACTEUR_PENALITE;
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    double u0[G6_NDL_MAX] = {};
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(std::span<double>(u0, ndl), QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
+    for (std::size_t d = 0; d < ndl; ++d) (G6_EST_ROTATION(t.type_pb, int(d)) ? t.moments : t.forces) += k * std::abs(u0[d]);
+  }
+}
+
+// The force the ground springs of foundation bar ib take for the solution:
+// the resultant of K_e u_e, whose parts inside the bar cancel.
+void G6_BILAN_FONDATION(G6_TRAVAIL_BILAN& t, int ib, std::array<double, 6>& r, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = t.ndl;
+  std::array<double, G6_NDL_MAX * G6_NDL_MAX * 3> mr_loc{}, mr_glb{};
+  const std::span<double> MR_LOC(mr_loc.data(), size_t(3 * ndl * ndl));
+  int ier = 0;
+  QOR_R3_PSE::R3_PSE_MR_LOC(ib, MR_LOC, KB, WB, ier);
+  if (ier != 0) return;
+  QOR_ROTB_BARRES::ROTB_MR_GLB(QOR_ROT_ROTATIONS::TAB3<double>(mr_glb.data(), ndl, ndl, 3), ib,
+                               QOR_ROT_ROTATIONS::TAB3<const double>(MR_LOC.data(), ndl, ndl, 3), KB, WB);
+  const auto rgs = G6_RGS_BARRE(ib, KB);
+  double u[2][G6_NDL_MAX] = {}, f[2][G6_NDL_MAX] = {};
+  for (int e = 0; e < 2; ++e) QOR_M6_MATRICE::GEN_MAT_DN(std::span<double>(u[e], size_t(ndl)), rgs[size_t(e)], KB, WB);
+  // block 0 (node 1, node 1), 1 (rows of node 1, columns of node 2), 2 (node 2, node 2); the diagonal
+  // blocks by their upper triangle, column-major.
+  const auto terme = [&](int b, int i, int k) { return mr_glb[size_t(b * ndl * ndl + k * ndl + i)]; };
+  const auto diag = [&](int b, int i, int k) { return i <= k ? terme(b, i, k) : terme(b, k, i); };
+  for (int i = 0; i < ndl; ++i)
+    for (int k = 0; k < ndl; ++k) {
+      f[0][i] += diag(0, i, k) * u[0][k] + terme(1, i, k) * u[1][k];
+      f[1][i] += terme(1, k, i) * u[0][k] + diag(2, i, k) * u[1][k];
+    }
+  for (int e = 0; e < 2; ++e) G6_AJOUTER_RESULTANTE(t, G6_POSITION(t, rgs[size_t(e)], KB, WB), f[e], r);
+}
+
+// After the solve: the loads' resultant with the supports' reactions, less
+// the foundations' ground forces.
+void G6_BILAN_APRES(G6_TRAVAIL_BILAN& t, G6_BILAN_EQUILIBRE& b, VUES::VueK KB, VUES::VueV WB) {
+  const int ndl = t.ndl;
+  std::array<double, 6> r = t.resultante;
+  const double p = QOR_M3_APPUIS::M3_APPUI_RIGIDITE_APR(KB, WB);
+  for (int j = 1; j <= QOR_M3_APPUIS::M3_APPUIS_MAX(KB); ++j) {
+    if (!QOR_M3_APPUIS::M3_APPUI_EST_ACTIF(j, KB)) continue;
+    const int n = QOR_M3_APPUIS::M3_APPUI_RG_NOEUD(j, KB);
+    double v[G6_NDL_MAX] = {}, u0[G6_NDL_MAX] = {}, R[G6_NDL_MAX] = {};
+    QOR_M6_MATRICE::GEN_MAT_DN(std::span<double>(v, size_t(ndl)), n, KB, WB);
+    QOR_M4_APPUIS_ETUDE::M4_APP_ETU_VECTEUR(std::span<double>(u0, size_t(ndl)),
+                                            QOR_M4_APPUIS_ETUDE::RES_DEPLA_IMPOSES, j, KB, WB);
+    for (int k = 0; k < ndl; ++k) u0[k] -= v[k];
+    if (!G6_FORCE_APPUI(j, p, u0, R, KB, WB)) continue;
+    G6_AJOUTER_RESULTANTE(t, G6_POSITION(t, n, KB, WB), R, r, &t.forces, &t.moments);
+  }
+  for (int ib = 1; ib <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++ib) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB) || QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB) != QOR_C0_CARAS::FAMILLE_PSE)
+      continue;
+    std::array<double, 6> sol{};
+    G6_BILAN_FONDATION(t, ib, sol, KB, WB);
+    for (int c = 0; c < ndl; ++c) {
+      r[size_t(c)] -= sol[size_t(c)];
+      (G6_EST_ROTATION(t.type_pb, c) ? t.moments : t.forces) += std::abs(sol[size_t(c)]);
+    }
+  }
+  double ef = 0.0, em = 0.0;
+  for (int c = 0; c < ndl; ++c) (G6_EST_ROTATION(t.type_pb, c) ? em : ef) += r[size_t(c)] * r[size_t(c)];
+  b.verifie = true;
+  b.ecart_force = std::sqrt(ef);
+  b.ecart_moment = std::sqrt(em);
+  b.echelle_force = t.forces + t.moments / t.levier;
+  b.echelle_moment = b.echelle_force * t.levier;
+}
+
+}  // namespace
 
 void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
                                   int& ier, bool& pivots_sains, int& equation, VUES::VueK KB, VUES::VueV WB,
-                                  bool OPT_SANS_POINTS) {
+                                  bool OPT_SANS_POINTS, G6_BILAN_EQUILIBRE* OPT_BILAN) {
   QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::RESOLUTION);
+  G6_TRAVAIL_BILAN bilan;
+  bool verifier = false;
+  if (OPT_BILAN) {
+    *OPT_BILAN = G6_BILAN_EQUILIBRE{};
+    verifier = G6_BILAN_BOITE(bilan, KB, WB);
+    if (verifier) G6_BILAN_CHARGES(bilan, KB, WB);
+  }
   LOC_ASSEMBLER_DEPLAS_APPUIS(KB, WB);
   if (!solution.empty() && QOR_M6_MATRICE::M6_MAT_K_SOLUTION_CONNUE(second_membre, solution, KB, WB)) {
     ier = 0;  // as a solve with K factorised before
@@ -372,6 +557,7 @@ void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::sp
     QOR_M6_MATRICE::M6_MAT_K_RESOUDRE(ier, KB, WB, pivots_sains, equation);
   }
   if (ier != 0) return;
+  if (verifier) G6_BILAN_APRES(bilan, *OPT_BILAN, KB, WB);
   LOC_MAJ_APPUIS(QOR_M6_MATRICE::GEN_MAT_DN, KB, WB);
   if (!OPT_SANS_POINTS) LOC_EFFETS_POINTS(QOR_M6_MATRICE::GEN_MAT_DN, {}, KB, WB, false);
 }

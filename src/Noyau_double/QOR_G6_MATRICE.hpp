@@ -59,8 +59,24 @@ void QOR_G6_MAT_K_CONSTRUIRE(std::span<const int> LST_NUM_EXT_BAR, int& ier, int
 // pivot; equation names that pivot, or the zero pivot of a 45020 (left
 // unchanged when K was not factorised in this call). OPT_SANS_POINTS skips
 // the study points (support results are still updated).
+struct G6_BILAN_EQUILIBRE;
 void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::VueK KB,
-                           VUES::VueV WB, bool OPT_SANS_POINTS = false);
+                           VUES::VueV WB, bool OPT_SANS_POINTS = false, G6_BILAN_EQUILIBRE* OPT_BILAN = nullptr);
+
+// The equilibrium of a solve (QOR_G6_MAT_K_RESOUDRE given OPT_BILAN): the
+// resultant, about the centre of the box of the nodes that bars and
+// supports hold, of the loads, the supports' reactions and the ground
+// springs of the foundation bars, as the solution gives them; a sound solve
+// leaves rounding. Its scale is the sum of the absolute values of those
+// forces (moments over the lever of the box's half diagonal), an imposed
+// displacement counting with the force K's largest diagonal term gives it.
+struct G6_BILAN_EQUILIBRE {
+  bool verifie = false;
+  double ecart_force = 0.0, ecart_moment = 0.0;      // norms of the residual's resultant
+  double echelle_force = 0.0, echelle_moment = 0.0;  // the forces that balance (moments: times the lever)
+  // The larger of the two ratios; 0 when nothing is loaded.
+  double rapport() const;
+};
 // The same when the right-hand side may have been solved beforehand: when
 // K is factorised and its right-hand side (with the imposed support
 // displacements) is second_membre bit for bit, its solution is taken from
@@ -68,7 +84,7 @@ void QOR_G6_MAT_K_RESOUDRE(int& ier, bool& pivots_sains, int& equation, VUES::Vu
 // of solved again; otherwise solved. Every other effect as above.
 void QOR_G6_MAT_K_RESOUDRE_CONNUE(std::span<const double> second_membre, std::span<const double> solution,
                                   int& ier, bool& pivots_sains, int& equation, VUES::VueK KB, VUES::VueV WB,
-                                  bool OPT_SANS_POINTS = false);
+                                  bool OPT_SANS_POINTS = false, G6_BILAN_EQUILIBRE* OPT_BILAN = nullptr);
 
 // Adds to the study points the effects of the current solution.
 void QOR_G6_MAT_K_MAJ_BARRES(VUES::VueK KB, VUES::VueV WB);

@@ -582,6 +582,8 @@ void M6_MAT_K_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) {
   for (double& v : LOC_ADRESSES_VECT(KB, WB)) v = 0.0;
 }
 
+std::span<double> M6_MAT_K_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB) { return LOC_ADRESSES_VECT(KB, WB); }
+
 // Before K's first build there is no right-hand side: loads go nowhere.
 void M6_MAT_K_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
                                VUES::VueV WB) {

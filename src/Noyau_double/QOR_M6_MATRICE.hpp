@@ -127,6 +127,9 @@ void GEN_ASSEMBLE_MR(std::int32_t rang, std::span<const double> mr, VUES::VueK K
 // Right-hand side: zeroed; a node vector added; node vectors TAB_VECTS(NDL, nn)
 // added (nothing while K has never been built and has no right-hand side).
 void M6_MAT_K_MAZ_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
+// K's right-hand side (its solution after a solve), NEQ values in the
+// equation numbering; empty before K's first build.
+std::span<double> M6_MAT_K_SECOND_MEMBRE(VUES::VueK KB, VUES::VueV WB);
 void M6_MAT_K_ASSEMBLE_VECTEUR(std::int32_t rang, std::span<const double> vecteur, VUES::VueK KB,
                                VUES::VueV WB);
 void M6_MAT_K_ASSEMBLE_TAB_VECTS(std::span<const std::int32_t> rgs_noeuds,

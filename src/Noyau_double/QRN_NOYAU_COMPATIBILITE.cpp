@@ -1226,14 +1226,14 @@ void QRN_LIBERER_MEMOIRE(std::int32_t sommet, VueK KB, int& ier) {
 }
 
 void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,
-                    int& equation) {
+                    int& equation, G6_BILAN_EQUILIBRE* bilan) {
   const VueV W = LOC_ZONE_REELLE(WA, WB);
   ier = 0;
   if (option == 0 || option == 1) {
     // A factorisation in this call starts the equation of its pivots at 0.
     if (KB.lire(QOR_M1_STRUCTURE::D_BLOC_K + QOR_M1_STRUCTURE::BM_A_FACTORISER) > 0) equation = 0;
     bool sains = true;
-    QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, W, option == 1);
+    QOR_G6_MATRICE::QOR_G6_MAT_K_RESOUDRE(ier, sains, equation, KB, W, option == 1, bilan);
     conditionnement = sains ? 1 : 0;
   } else if (option == 2) {
     QOR_G6_MATRICE::QOR_G6_MAT_K_MAJ_BARRES(KB, W);

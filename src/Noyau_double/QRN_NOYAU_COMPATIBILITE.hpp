@@ -528,8 +528,11 @@ enum CodeResolution : int {
 // negative pivot; equation: 0 then the equation of that pivot, or of the zero
 // pivot of code 1 (neither is written when K needed no factorisation, nor by
 // option 2).
+// bilan, when given, receives the equilibrium of a solve of option 0 or 1
+// that factorises K (QOR_G6_MATRICE::G6_BILAN_EQUILIBRE).
+using QOR_G6_MATRICE::G6_BILAN_EQUILIBRE;
 void QRN_RESOLUTION(int option, int& conditionnement, VueV WA, VueV WB, VueK KB, int& ier,
-                    int& equation);
+                    int& equation, G6_BILAN_EQUILIBRE* bilan = nullptr);
 
 // Displacements (NDL, global axes) of a node; zeros for a refused node
 // number (code 1).

@@ -310,10 +310,17 @@ void MAJ_CARA_SECANTE(std::int32_t numero, int type, const Table& TAB_CARA0, Tab
       }
     }
     if (!seconde) {
-      std::vector<double> echelle(std::size_t(r.ndl), 0.0);
-      for (const Ecart& e : deplas) echelle[e.k] = std::max({echelle[e.k], std::abs(e.nouveau), std::abs(e.ancien)});
+      // The floor of a component: the largest mean displacement of its
+      // kind, translations together, rotations together (a component that
+      // is only rounding, the axial one of a beam loaded across, is judged
+      // against the beam's own settlement, not against itself).
+      const auto sorte = [&](std::size_t k) { return QOR_TYPE_PB::PB_DDL_ROTATION(type_pb, int(k)) ? 1 : 0; };
+      std::array<double, 2> echelle{};
       for (const Ecart& e : deplas)
-        if (!PROCHE(e.nouveau, e.ancien, TOL_DEPLA * echelle[e.k])) converge = false;
+        echelle[std::size_t(sorte(e.k))] =
+            std::max({echelle[std::size_t(sorte(e.k))], std::abs(e.nouveau), std::abs(e.ancien)});
+      for (const Ecart& e : deplas)
+        if (!PROCHE(e.nouveau, e.ancien, TOL_DEPLA * echelle[std::size_t(sorte(e.k))])) converge = false;
       for (const Ecart& e : rigidites)
         if (!PROCHE(e.nouveau, e.ancien, e.plancher)) converge = false;
     }

@@ -11,6 +11,7 @@
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
+#include "Modele/MDL_RESOL_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -160,7 +161,7 @@ int SECTIONS_DEPLACEMENTS(Iteration& it) {
     if (seuil && !DEPLACEMENTS_ETUDIES(it, n, points)) barres.push_back(std::abs(PRS_MOD::PRS_NUM_EXT_BAR(n)));
   }
   if (barres.empty()) return RNL_RES_OK;
-  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_DEPLA, 0, 0, QORERR_MOD::QORERR_LISTE_NUMEROS(barres));
+  QORERR_MOD::QORERR_SIGNALER(MSG_SANS_DEPLA, 0, 0, QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres));
   return RNL_RES_SANS_DEPLA;
 }
 
@@ -205,6 +206,25 @@ int STOCKER_ETAT(const Iteration& it) {
   return ier;
 }
 
+// The stored results of a case whose iteration did not converge are its
+// last execution's: their title takes the mention that the listings and
+// drawings show. Status 0 or that of the store.
+int MARQUER_NON_CONVERGE(const Iteration& it) {
+  namespace R = QOR_RESU_RESULTATS;
+  R::RESU_STR r;
+  int ier = 0;
+  R::RESU_LIRE_BD(it.type, it.numero, r, ier);
+  if (ier == 0 && !R::RESU_NON_CONVERGE(r)) {
+    std::string t(R::RESU_MENTION_NON_CONVERGE);
+    t += R::RESU_SEPARATEUR_MENTION;
+    t.append(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
+    R::RESU_FIXER_TITRE(t, r);
+    R::RESU_ECRIRE_BD(it.type, it.numero, r, ier);
+  }
+  R::RESU_VIDER(r);
+  return ier;
+}
+
 void RAPPORT(const Iteration& it, bool converge) {
   if (!QOR_AFFICHAGE_MOD::QOR_AFFICHAGE_CONSOLE()) return;
   const std::string ligne = converge ? " -------- Convergence OK charge ressort non lineaire " + std::to_string(it.numero)
@@ -238,6 +258,9 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   it.cara0.dimensionner(it.nbar, 4);
   for (Table* t : {&it.depla, &it.depla0, &it.plastic, &it.plastic2, &it.pressn}) t->dimensionner(it.ndl, it.nbar);
 
+  // Each execution's equilibrium is checked; only the last, whose results
+  // stay, is said.
+  MDL_RESOL_MOD::MDL_BILAN_DERNIER bilan;
   if ((ier = ETAT_DE_DEPART(it)) != 0) return;
   if ((ier = SECTIONS_DEPLACEMENTS(it)) != 0) return;
   // The structure's copy "+k" is left as the decoding saved it: the run
@@ -249,6 +272,10 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   bool converge = false;
   ier = ITERER(it, titre, converge);
   if (ier != 0 && ier != RNL_RES_ITERATIONS) return;
+  if (ier == RNL_RES_ITERATIONS) {
+    const int e = MARQUER_NON_CONVERGE(it);
+    if (e != 0) return void(ier = e);
+  }
   // A phasing that did not converge leaves no state to continue from.
   if (ier == 0 && phasage && (ier = STOCKER_ETAT(it)) != 0) return;
   int e = 0;

@@ -256,7 +256,7 @@ std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison
 std::string RESU_MENTION_TITRE(std::string_view titre) {
   if (titre.starts_with(RESU_MENTION_NON_CONVERGE)) return std::string(RESU_MENTION_NON_CONVERGE);
   if (titre.starts_with(RESU_MENTION_INCOMPLET)) return std::string(RESU_MENTION_INCOMPLET);
-  if (!titre.starts_with(RESU_MENTION_RUINE)) return {};
+  if (!titre.starts_with(RESU_MENTION_RUINE) && !titre.starts_with(RESU_MENTION_LIGNES_REFUSEES)) return {};
   return std::string(titre.substr(0, titre.find(RESU_SEPARATEUR_MENTION)));
 }
 

@@ -257,6 +257,11 @@ bool RESU_NON_CONVERGE(const RESU_STR& r);
 // the title goes on with them, its listings say so and list no value.
 inline constexpr std::string_view RESU_MENTION_INCOMPLET = "INCOMPLET";
 bool RESU_INCOMPLET(const RESU_STR& r);
+// A load case or phasing some of whose load lines were refused when it was
+// defined is computed without them: its title begins with this mention and
+// the number of lines refused ("CHARGES REFUSEES (2 lignes) - "), which its
+// results' listings show.
+inline constexpr std::string_view RESU_MENTION_LIGNES_REFUSEES = "CHARGES REFUSEES";
 // The failure's mention for bar `barre` (user number) and its reason.
 std::string RESU_MENTION_RUINE_BARRE(std::int32_t barre, std::string_view raison);
 // The mention the record's title begins with ("INCOMPLET" for a combination

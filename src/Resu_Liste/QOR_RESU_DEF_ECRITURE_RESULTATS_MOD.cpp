@@ -515,19 +515,36 @@ void QORL0R_LST_NOEUDS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
 // ======================================================================================================
 // Support table
 // ======================================================================================================
+namespace {
+// The axes line of a support table whose command lists reactions in both.
+constexpr const char* AXES_APPUIS = "   Reactions dans les axes des appuis";
+constexpr const char* AXES_GLOBAUX = "   Reactions dans les axes globaux";
+}  // namespace
+
+// Whether the support request at pos asks for the supports' axes: the word
+// after its numbers.
+bool LOC_APPUIS_LOCAUX(const ListeDemandes& ife, std::int32_t pos) { return ife(pos + 3 + ife(pos + 2)) == 1; }
+
 void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
-                       std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
+                       std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, bool dire_axes) {
   Comptes c;
   if (!LOC_COMPTES(code, r, c)) return;
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
-  if (dernier != TABLE_APPUIS) {
+  const bool locales = LOC_APPUIS_LOCAUX(ife, pos);
+  const int table = locales ? TABLE_APPUIS_LOCAUX : TABLE_APPUIS;
+  if (dernier != table) {
     const bool conc = c.enveloppe && p.dizaines > 0;
-    const std::string ligne = conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist)
-                              : c.enveloppe && code == DEM_SURCHARGE ? std::string(EXTREMA_PROPRES_REACTIONS)
-                                                                     : std::string();
+    std::string ligne = conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist)
+                        : c.enveloppe && code == DEM_SURCHARGE ? std::string(EXTREMA_PROPRES_REACTIONS)
+                                                               : std::string();
+    if (locales || dire_axes) {
+      const char* axes = locales ? AXES_APPUIS : AXES_GLOBAUX;
+      ligne = ligne.empty() ? std::string(axes) : ligne;
+      if (ligne != axes) LOC_DEFINIR_TITRE(rr++, axes, KA, CAR);
+    }
     LOC_TITRES_TABLE(rr, ligne, LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
   }
-  dernier = TABLE_APPUIS;
+  dernier = table;
   R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
   const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
   LigneFmt mn, mx;  // the storage of the rows, kept from row to row
@@ -537,7 +554,7 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     const std::int32_t noeud = k >= 1 && k <= std::int32_t(r.NUMS_EXT_NEDS.size()) ? r.NUMS_EXT_NEDS[size_t(k - 1)] : 0;
     // A copy of the reactions, turned for this row only.
     std::vector<double> b(&v.reacs_apps(1, j), &v.reacs_apps(1, j) + c.nval);
-    if (OPT_REACTIONS_LOCALES) {
+    if (locales) {
       int ier = 0;
       if (c.enveloppe) QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, 3);
       MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(r.PROLOGUE[0], j, std::span(b).first(size_t(c.ncomp)), KB, WB,
@@ -998,13 +1015,20 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
   // Repeated after every page break with "   (suite)".
   LOC_DEFINIR_TITRE(1, entete + "   (suite)", KA, CAR);
 
+  // Reactions asked in both axes: each table says its own.
+  bool locales = false, globales = false;
+  for (std::int32_t p = pos_objets; p > 0 && ife(p) != DEM_FIN;) {
+    if (ife(p) == DEM_APPUIS) (LOC_APPUIS_LOCAUX(ife, p) ? locales : globales) = true;
+    const std::int32_t lien = ife(p + 1);
+    p = lien > p ? lien : 0;
+  }
   int dernier = TABLE_AUCUNE;
   for (std::int32_t p = pos_objets; p > 0;) {
     const int objet = ife(p);
     if (objet == DEM_NOEUDS) {
       QORL0R_LST_NOEUDS(code, r, unite, rr, dernier, ife, p, KA, CAR);
     } else if (objet == DEM_APPUIS) {
-      QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR);
+      QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR, locales && globales);
     } else if (objet == DEM_BARRES) {
       if (code == DEM_INCENDIE && (OPT_FEU_BARRES.cara_chaud || OPT_FEU_BARRES.temperatures))
         QORL0R_LST_BARRES_FEU(r, unite, rr, dernier, ife, p, numero, KA, CAR);
@@ -1792,7 +1816,8 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
     switch (cas) {
       case G::RESULTATS_CAS_DEMANDE: {
         const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
-        const std::int32_t i = LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : 0);
+        const std::int32_t i =
+            LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : code == DEM_APPUIS ? 1 : 0);
         // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
         if (LOC_EST_FAMILLE(code))
           e.familles = true;
@@ -1802,6 +1827,7 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
           // The support request is complete: its axes, and the slot cleared
           // for the next one.
           OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+          e.KA(i + 3 + e.KA(i + 2)) = OPT_REACTIONS_LOCALES ? 1 : 0;
           TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) = 0;
         }
         if (code == DEM_BARRES) e.barre = i;

@@ -82,6 +82,7 @@ enum CodeDemande : int {
 enum DerniereTable : int {
   TABLE_AUCUNE = 0,
   TABLE_NOEUDS = 7,
+  TABLE_APPUIS_LOCAUX = 8,  // reactions in the supports' axes
   TABLE_APPUIS = 9,
   TABLE_CABLES = 10,
   TABLE_FAMILLE_BARRES = 10,  // + the family 1..6
@@ -200,9 +201,13 @@ std::string RESU_NOM_COMPOSANTE(FamilleComposantes famille, int k, int type_pb);
 // position of the object's request record in ife.
 void QORL0R_LST_NOEUDS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, CAR_MOD::TabCar& CAR);
-// WB, KB: the kernel's structure, for the support axes.
+// WB, KB: the kernel's structure, for the support axes. The request's own
+// word after its numbers says its axes (1 the supports', else global); a
+// table in the supports' axes says so in its heading, and so does one in
+// global axes when dire_axes (the command also asks for the supports' axes).
 void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
-                       const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR);
+                       const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR,
+                       bool dire_axes = false);
 // `mention`: a heading line above the columns of each table (a fire case
 // says about which line its moments are taken).
 void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,

@@ -150,40 +150,72 @@ TEST_F(Caras, ThresholdsAndPressureFlags) {
 }
 
 // A direction (MOINS, PLUS) acts only together with a threshold. Given
-// alone it is refused, once for the block with the bars it names, and the
-// rest of the block is kept (the bars get their constants and zones). A
-// zone may follow the thresholds on their line. Given for a bar that keeps
-// thresholds of an earlier definition, it acts.
-TEST_F(Caras, ADirectionWithoutAThresholdIsRefusedAlone) {
+// alone it is stored (the bars keep it for a threshold given later) and
+// said once for the block with the bars whose law has no threshold (a
+// warning); the rest of the block is kept. A zone may follow the
+// thresholds on their line. Given for a bar that keeps thresholds of an
+// earlier definition, it acts at once; a threshold given by a later block
+// acts in the directions stored before.
+TEST_F(Caras, ADirectionWithoutAThresholdIsKeptForLater) {
+  const std::string texte = "attention : seuils de fondation : ";
   struct Cas {
     const char* nom;
     std::string lignes;
-    std::string refus;          // the refusal's text, empty when none
+    std::string avis;          // the warning's text, empty when none
     std::array<double, 3> barre1, barre2;  // each bar's threshold fy and its two flags
+    std::string sans_effet = {};           // the negative threshold's warning, empty when none
   } cas[] = {
       {"sur la ligne des zones", "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS ZONE 1 KFY 30000. ABSCISSE 1.\n",
-       "barres 1 A 2, SEUILS PLUS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
-       {0, 0, 0}},
+       "barres 1 A 2, SEUILS PLUS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une definition "
+       "suivante donnera",
+       {0, 0, 1}, {0, 0, 1}},
       {"seul sur sa ligne", "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS MOINS PLUS\nZONE 1 KFY 30000. ABSCISSE 1.\n",
-       "barres 1 A 2, SEUILS MOINS PLUS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
-       {0, 0, 0}},
+       "barres 1 A 2, SEUILS MOINS PLUS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une "
+       "definition suivante donnera",
+       {0, 1, 1}, {0, 1, 1}},
       {"avec un seuil, une zone a la suite",
        "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n", "", {20, 0, 1},
        {20, 0, 1}},
       {"seuil d'une definition precedente",
        "FONDATION 2 SX 0.3 IZ 0.025 SEUILS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n"
        "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS MOINS\nZONE 1 KFY 30000. ABSCISSE 1.\n",
-       "barre 1, SEUILS MOINS sans seuil KFX ou KFY (le sens n'agit qu'avec un seuil ; ignore)", {0, 0, 0},
-       {20, 1, 0}},
+       "barre 1, SEUILS MOINS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une definition "
+       "suivante donnera",
+       {0, 1, 0}, {20, 1, 0}},
+      {"seuil d'une definition suivante",
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS MOINS PLUS\nZONE 1 KFY 30000. ABSCISSE 1.\n"
+       "CARAC\nFONDATION 1 A 2\nSEUILS KFY 20\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barres 1 A 2, SEUILS MOINS PLUS sans seuil KFX ou KFY : sens garde, il agira avec le seuil qu'une "
+       "definition suivante donnera",
+       {20, 1, 1}, {20, 1, 1}},
+      // A negative threshold is not taken: said with its value, the bars
+      // keep the threshold they had (none, or 20), and a direction stays
+      // for a threshold to come.
+      {"seuil negatif", "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS PLUS KFY -5.\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "barres 1 A 2, SEUILS PLUS sans seuil pris : sens garde, il agira avec le seuil qu'une definition suivante "
+       "donnera",
+       {0, 0, 1}, {0, 0, 1},
+       "barres 1 A 2, SEUILS KFY -5 (seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun)"},
+      {"seuil negatif apres un seuil",
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025 SEUILS PLUS KFY 20 ZONE 1 KFY 30000. ABSCISSE 1.\n"
+       "FONDATION 1 A 2 SX 0.3 IZ 0.025\nSEUILS KFY -5.\nZONE 1 KFY 30000. ABSCISSE 1.\n",
+       "", {20, 0, 1}, {20, 0, 1},
+       "barres 1 A 2, SEUILS KFY -5 (seuil negatif non pris : chaque barre garde le seuil qu'elle avait, ou aucun)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     MDL_MODELE_REINITIALISER();
     structure("PLAN");
     const auto sortie = executer("CARAC\n" + c.lignes);
-    EXPECT_EQ(compter(sortie, "erreur de syntaxe"), 0) << sortie;
-    EXPECT_EQ(compter(sortie, "erreur : valeur refusee : "), c.refus.empty() ? 0 : 1) << sortie;
-    if (!c.refus.empty()) EXPECT_EQ(compter(sortie, "erreur : valeur refusee : " + c.refus), 1) << sortie;
+    EXPECT_EQ(compter(sortie, "erreur"), 0) << sortie;
+    EXPECT_EQ(compter(sortie, texte), c.avis.empty() ? 0 : 1) << sortie;
+    if (!c.avis.empty()) {
+      EXPECT_EQ(compter(sortie, texte + c.avis), 1) << sortie;
+    }
+    EXPECT_EQ(compter(sortie, "attention : valeur sans effet : "), c.sans_effet.empty() ? 0 : 1) << sortie;
+    if (!c.sans_effet.empty()) {
+      EXPECT_EQ(compter(sortie, "attention : valeur sans effet : " + c.sans_effet), 1) << sortie;
+    }
     for (int u : {1, 2}) {
       SCOPED_TRACE(u);
       const auto l = loi(u);
@@ -229,6 +261,19 @@ TEST_F(Caras, TooManySpecialValuesStopTheCommand) {
   ASSERT_EQ(statuts.size(), 1u);
   EXPECT_EQ(statuts[0], 10);
   EXPECT_EQ(loi(2).type[0], 0);
+}
+
+// Bars given again by several blocks of one command: each block names its
+// own bars beside its own line, the list and the line echoed agree.
+TEST_F(Caras, EachBlockNamesTheBarsItRedefinesWithItsLine) {
+  structure("PLAN");
+  executer("CARAC\nTOUT SX 1 IZ 1\n");
+  const auto sortie = executer("CARAC\n1 SX 2 IZ 2\n2 A 3 SX 3 IZ 3\n");
+  EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques de la barre :         1\n 1 SX 2 IZ 2\n"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "attention : redefinition des caracteristiques des barres : 2 A 3\n 2 A 3 SX 3 IZ 3\n"), 1)
+      << sortie;
+  EXPECT_EQ(compter(sortie, "1 A 3"), 0) << sortie;
 }
 
 TEST_F(Caras, RedefiningOneConstantKeepsTheOthers) {

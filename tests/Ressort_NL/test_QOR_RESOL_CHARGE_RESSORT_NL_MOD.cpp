@@ -89,6 +89,15 @@ class RessortsNL : public Chgphas {
     EXPECT_EQ(ier, 0);
     return n[1];
   }
+  std::string titre_stocke(int type, int cas) {
+    QOR_RESU_RESULTATS::RESU_STR r;
+    int ier = -1;
+    QOR_RESU_RESULTATS::RESU_LIRE_BD(type, cas, r, ier);
+    EXPECT_EQ(ier, 0);
+    std::string t(r.TITRE_GENERAL.begin(), r.TITRE_GENERAL.end());
+    QOR_RESU_RESULTATS::RESU_VIDER(r);
+    return t;
+  }
   double raideur_kfy(int barre) {
     std::array<double, 4> rig{};
     std::int32_t zones = 0;
@@ -110,9 +119,34 @@ TEST_F(RessortsNL, LaFondationPlastifieeTientSaLimiteEtLaColonnePrendLeReste) {
   EXPECT_NEAR(reaction(1)[1], P - RLIM * L, 1e-4 * P);  // the column carries 1300 kN
   // Stored under the nonlinear-spring kind, the same values.
   EXPECT_NEAR(v_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1, 2), v, 1e-4 * std::abs(v));
+  EXPECT_EQ(titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1).find("NON CONVERGE"), std::string::npos);
   // The initial stiffnesses are back in the kernel for the next case.
   EXPECT_EQ(raideur_kfy(1), K);
   EXPECT_EQ(raideur_kfy(2), K);
+}
+
+// The directions given alone by a first CARAC block (a warning: they act
+// once a threshold is given) are those the threshold of a second block acts
+// in: the foundation yields at its limit as when both come together,
+// v = -(P - r_lim L) / Kc = -1.3 m (in no direction it would carry nothing:
+// -P / Kc = -1.5 m).
+TEST_F(RessortsNL, LesSensDonnesSeulsServentAuSeuilDonneEnsuite) {
+  const double P = 1500;
+  const std::string t =
+      "STRUCTURE 4 3 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\nBARRE\n1 1 2\n2 2 3\n3 2 4\n"
+      "CARAC\n3 SX 0.001 IZ 0.0001\nFONDATION 1, 2 SX 1 IZ 100\nSEUILS MOINS PLUS\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+      "CARAC\nFONDATION 1, 2\nSEUILS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\n"
+      "APPUI\n1 NOEUD 4 DX DY RZ\nSECTIONS\nEFFORT DEPLA TOUT\nSECTION 0, 0.5, 1\nNOEUD\n";
+  const std::string lu = executer(t);
+  EXPECT_EQ(lu.find("erreur"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("attention : seuils de fondation : barres 1 A 2, SEUILS MOINS PLUS sans seuil"), std::string::npos)
+      << lu;
+  materiaux.constantes(3, E, 0.3, 0.0, 0.0);
+  charge(P);
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << sortie;
+  const double v = -(P - RLIM * L) / KC;
+  EXPECT_NEAR(deplacement(2)[1], v, 1e-4 * std::abs(v));
 }
 
 TEST_F(RessortsNL, SousLaLimiteLaReponseEstLineaire) {
@@ -244,6 +278,57 @@ TEST_F(RessortsNL, SansDeplacementsEtudiesLeCalculEstRefuse) {
   }
 }
 
+// Many bars refused: the message names the first twenty and the count, on
+// a line of its own size (25 bars, every other one of 50 on their
+// foundation, keep no displacements).
+TEST_F(RessortsNL, LesBarresRefuseesSontCoupeesAVingt) {
+  std::string t = "STRUCTURE 51 50 1\nOPTIONS PLAN\nNBPTE 200\nNOEUD\n";
+  for (int i = 0; i <= 50; ++i) t += to_string(i + 1) + " " + to_string(i) + " 0\n";
+  t += "BARRE\n";
+  for (int i = 1; i <= 50; ++i) t += to_string(i) + " " + to_string(i) + " " + to_string(i + 1) + "\n";
+  t += "CARAC\nFONDATION 1 A 50 SX 1 IZ 100\nSEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 1\n"
+       "APPUI\n1 NOEUD 1 DX\nSECTIONS\nEFFORT DEPLA ";
+  for (int i = 1; i <= 49; i += 2) t += to_string(i) + (i < 49 ? ", " : "\n");
+  t += "SECTION 0, 1\nNOEUD\n";
+  ASSERT_EQ(executer(t), "");
+  materiaux.constantes(50, E, 0.3, 0.0, 0.0);
+  charge(100);
+  std::string sortie;
+  EXPECT_EQ(resoudre(1, false, &sortie), R::RNL_RES_SANS_DEPLA) << FIN(sortie);
+  std::string attendu = "deplacements non etudies, barres : ";
+  for (int b = 2; b <= 40; b += 2) attendu += to_string(b) + (b < 40 ? ", " : "");
+  attendu += " ... (25 en tout) : donner SECTIONS ... EFFORT DEPLA";
+  EXPECT_NE(sortie.find(attendu), std::string::npos) << FIN(sortie);
+}
+
+// A foundation bar without thresholds stays linear and needs no
+// displacements: only the bars with thresholds must keep them. Beside the
+// frame above (-1.3 m), a stiff bar 4 of 5 m on a linear foundation (k =
+// 100 kN/m/m), its default sections keeping efforts only, carries 2 x 50 kN:
+// it settles by 100 / (100 x 5) = 0.2 m. The column keeps no displacements
+// either: the convergence, judged on the foundation bars' settlements, does
+// not need them (the beams' axial displacements, mere rounding, are judged
+// against their settlement).
+TEST_F(RessortsNL, UneBarreSansSeuilNaPasBesoinDeDeplacements) {
+  const std::string t =
+      "STRUCTURE 6 4 1\nOPTIONS PLAN\nNBPTE 40\nNOEUD\n1 0 0\n2 5 0\n3 10 0\n4 5 -1\n5 20 0\n6 25 0\nBARRE\n"
+      "1 1 2\n2 2 3\n3 2 4\n4 5 6\nCARAC\n3 SX 0.001 IZ 0.0001\nFONDATION 1, 2 SX 1 IZ 100\n"
+      "SEUILS MOINS PLUS KFY 20\nZONE 1 KFX 100 KFY 100 ABSCISSE 5\nFONDATION 4 SX 1 IZ 100\n"
+      "ZONE 1 KFX 100 KFY 100 ABSCISSE 5\nAPPUI\n1 NOEUD 4 DX DY RZ\nSECTIONS\nEFFORT DEPLA 1, 2\n"
+      "SECTION 0, 0.5, 1\nNOEUD\n";
+  ASSERT_EQ(executer(t), "");
+  materiaux.constantes(4, E, 0.3, 0.0, 0.0);
+  const auto lu = executer("CHARG 1\nNOEUD 2 FY -1500\nNOEUD 5 FY -50\nNOEUD 6 FY -50\n");
+  ASSERT_EQ(lu.find("erreur"), std::string::npos) << lu;
+  preparer_calcul();
+  std::string sortie;
+  ASSERT_EQ(resoudre(1, false, &sortie), 0) << FIN(sortie);
+  EXPECT_EQ(sortie.find("deplacements non etudies"), std::string::npos) << FIN(sortie);
+  EXPECT_NEAR(deplacement(2)[1], -1.3, 1e-4 * 1.3);
+  EXPECT_NEAR(deplacement(5)[1], -0.2, 1e-4);
+  EXPECT_NEAR(deplacement(6)[1], -0.2, 1e-4);
+}
+
 TEST_F(RessortsNL, UneBarreAPlusieursZonesEstRefusee) {
   portique("ZONE 1 KFX 100 KFY 100 ABSCISSE 2\nZONE 2 KFX 100 KFY 100 ABSCISSE 5\n");
   charge(300);
@@ -287,6 +372,10 @@ TEST_F(RessortsNL, SansConvergenceLIterationSArreteASaLimite) {
   EXPECT_NE(sortie.find(" ------ iteration :301"), std::string::npos);
   EXPECT_EQ(sortie.find(" ------ iteration :302"), std::string::npos);
   EXPECT_EQ(raideur_kfy(1), K);
+  // The results of the last execution stay, marked as not converged (their
+  // title begins with the mention the listings and drawings show).
+  EXPECT_EQ(titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1).rfind("NON CONVERGE - ", 0), 0u)
+      << titre_stocke(QOR_RESU_RESULTATS::RES_RESSORTS, 1);
 }
 
 // Phasing 1 puts the frame in service and loads it with P = 1500 kN as

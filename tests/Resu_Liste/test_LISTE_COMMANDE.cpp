@@ -204,7 +204,8 @@ TEST_F(Commande, TheWordAfterTheRequestsIsTheNextCommand) {
 }
 
 // Support requests with and without the local-axes item: each keeps its
-// numbers, and the option follows the last one.
+// numbers (and its axes, in its own word: the tables of each are listed in
+// them); the option the special listings read follows the last one.
 TEST_F(Commande, SupportAxesItemBelongsToItsOwnRequest) {
   PETIT_CAS(1, 1);
   auto lu = lister("RESULTATS CHARG 1 APPUI LOCAL 1 APPUI 1, 5\n");

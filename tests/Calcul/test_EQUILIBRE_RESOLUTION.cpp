@@ -1,0 +1,128 @@
+// The equilibrium check after each static solve: the loads, the supports'
+// reactions and the foundations' ground springs must balance, forces and
+// moments; a solve that lost its digits says so (message 2315, a warning,
+// with the imbalance), a sound one says nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "PROGRAMME_CALCUL.hpp"
+#include "Resu/QOR_RESU_LIRE_BD_MOD.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
+
+namespace {
+
+namespace L = QOR_RESU_LIRE_BD_MOD;
+namespace R = QOR_RESU_RESULTATS;
+
+const std::string AVIS = "equilibre non atteint par la resolution";
+
+// A straight simply supported beam of n steel bars over `portee` m (E 2.1e8,
+// SX 0.01, IZ 8e-5), 1 kN down at each inner node.
+std::string POUTRE_N_BARRES(int n, double portee) {
+  std::ostringstream d;
+  d.precision(17);
+  d << "ERREUR 'c.err'\nLISTING 'c.lis'\nSTRUCTURE " << n + 1 << ' ' << n << " 2\nOPTIONS PLAN\nNBPTE " << 2 * n + 2
+    << "\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) d << i + 1 << ' ' << i * portee / n << " 0.\n";
+  d << "BARRE\n";
+  for (int i = 1; i <= n; ++i) d << i << ' ' << i << ' ' << i + 1 << '\n';
+  d << "CARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'A'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+       "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD "
+    << n + 1 << " DY\nCHARG 1 'c'\n";
+  for (int k = 2; k <= n; ++k) d << "NOEUD " << k << " FY -1\n";
+  d << "EXECUTER 1\nFIN\nFINIR\n";
+  return d.str();
+}
+
+class Equilibre : public essai_calcul::ProgrammeCalcul {
+ protected:
+  std::string erreurs() { return essai_calcul::LIRE(dir_ / "c.err"); }
+  static double reaction_y(std::int32_t appui) {
+    std::int32_t rang = 0, noeud = 0;
+    std::array<double, 3> v{}, x{};
+    int ier = -1;
+    L::QOR_RESU_LIRE_RESU_1APPUI(L::PAR_NUMERO, appui, rang, 1, R::RES_CHARGEMENT, noeud, v, x, ier);
+    EXPECT_EQ(ier, 0);
+    return v[1];
+  }
+};
+
+// A 2000-bar beam (its stiffness's condition grows as n^4): the factorised
+// solution's reactions miss the 1999 kN of loads by some 0.2 kN. The run
+// says so, giving the very imbalance the stored reactions show, and keeps
+// its results (a warning: exit 0).
+TEST_F(Equilibre, IllConditionedBeamSaysItsImbalance) {
+  DONNEES("b.qor", POUTRE_N_BARRES(2000, 400.0));
+  ASSERT_EQ(EXECUTER({"b.qor"}), 0) << sortie_;
+  const std::string err = erreurs();
+  const auto p = err.find(AVIS);
+  ASSERT_NE(p, std::string::npos) << err;
+  const auto f = err.find("force", p);
+  ASSERT_NE(f, std::string::npos);
+  const double ecart = std::strtod(err.c_str() + f + 5, nullptr);
+  const auto s = err.find("soit", f);
+  const double rapport = std::strtod(err.c_str() + s + 4, nullptr);
+  ouvrir_base();
+  const double R1 = reaction_y(1), R2 = reaction_y(2);
+  const double attendu = std::abs(1999.0 - R1 - R2);
+  EXPECT_GT(attendu, 1e-3) << "the reactions balance: the fixture lost no digits";
+  EXPECT_NEAR(ecart, attendu, 1e-4 * attendu + 1e-3);
+  // its scale: the loads and the reactions' absolute values
+  EXPECT_NEAR(rapport, attendu / (1999.0 + std::abs(R1) + std::abs(R2)), 0.06 * rapport);
+}
+
+// Sound solves, each of the kinds of forces that must balance, say nothing:
+// loads with their lever (a moment at a node, a bar load), a settlement
+// whose reactions are zero (a statically determinate beam), a settlement
+// that strains the structure, an elastic support, a temperature gradient on
+// a clamped beam (self-equilibrated loads), a beam that only its foundation
+// carries (the ground springs take all the load: without them the loads
+// would stand alone), a grid and a space frame with loads off their
+// supports' lines.
+TEST_F(Equilibre, SoundSolvesSayNothing) {
+  const std::string plan =
+      "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT SX 0.24 IZ 0.0072 VY 0.3 WY 0.3\nMATERIAU 1 'BETON'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 25 "
+      "TEMPERATURE 1E-5\nMATERIAUX\nTOUT MATERIAU 1\n";
+  const struct {
+    const char* id;
+    std::string donnees;
+  } cas[] = {
+      {"loads with a lever", plan + "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\nCHARG 1 'c'\n"
+                                    "BARRE 1 UNIFORME FY -10\nNOEUD 2 MZ 300\nNOEUD 3 FX 50\n"},
+      {"settlement, no reaction", plan + "APPUI\n1 NOEUD 1 DX DY\n3 NOEUD 3 DY\nCHARG 1 'c'\nAPPUI 3 DY -0.01\n"},
+      {"settlement that strains", plan + "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\nCHARG 1 'c'\n"
+                                         "APPUI 2 DY -0.01\n"},
+      {"elastic support", plan + "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DIAGONALE 0. 2E4 0.\n3 NOEUD 3 DY\n"
+                                 "CHARG 1 'c'\nBARRE 1, 2 UNIFORME FY -10\n"},
+      {"temperature, clamped", plan + "APPUI\n1 NOEUD 1 DX DY RZ\n3 NOEUD 3 DX DY RZ\nCHARG 1 'c'\n"
+                                      "TEMPERATURE 1, 2 GRADY 10\n"},
+      {"foundation only",
+       "STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+       "CARAC\nFONDATION 1, 2 SX 1. IZ 100.\nZONE 1 KFX 100. KFY 100. ABSCISSE 5.\nMATERIAU 1 'A'\nYOUNG 1E6\n"
+       "POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX\nCHARG 1 'c'\nNOEUD 2 FY -1500\n"
+       "NOEUD 3 MZ 200\n"},
+      {"grid",
+       "STRUCTURE 4 3 2\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 10. 5.\n4 0. 5.\nBARRE\n1 1 2\n"
+       "2 2 3\n3 3 4\nCARAC\nTOUT SX 0.24 IZ 0.0072 IY 0.0072 IX 0.01\nMATERIAU 1 'B'\nYOUNG 30E6\nPOISSON 0.2 "
+       "POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DZ RX RY\n2 NOEUD 4 DZ\nCHARG 1 'c'\n"
+       "NOEUD 3 FZ -100\nNOEUD 2 MX 40\n"},
+      {"space frame",
+       "STRUCTURE 3 2 1\nOPTIONS ESPACE\nNBPTE 20\nNOEUD\n1 0. 0. 0.\n2 0. 0. 6.\n3 4. 0. 6.\nBARRE\n1 1 2\n"
+       "2 2 3\nCARAC\nTOUT SX 0.01 IZ 8E-5 IY 8E-5 IX 1E-4\nMATERIAU 1 'A'\nYOUNG 2.1E8\nPOISSON 0.3 POIDSVOL 0\n"
+       "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\nCHARG 1 'c'\nNOEUD 3 FY 10 FZ -20\n"
+       "NOEUD 2 MZ 5\n"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    DONNEES("s.qor", "ERREUR 'c.err'\nLISTING 'c.lis'\n" + k.donnees + "EXECUTER 1\nFIN\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"s.qor"}), 0) << sortie_ << erreurs();
+    EXPECT_EQ(erreurs().find(AVIS), std::string::npos) << erreurs();
+  }
+}
+
+}  // namespace
