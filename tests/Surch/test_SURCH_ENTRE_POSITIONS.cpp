@@ -235,12 +235,16 @@ struct Tablier {
 };
 
 // The placements of a run: the deck listed from bar 1 on or from the last
-// back, its vehicles moved at a step that divides its bars or not.
+// back, its vehicles moved at a step that divides its bars or not; a deck
+// given a constant transverse distribution `poids` (0: none), which weighs
+// every effect of the line, the vehicles' moves between the grid's
+// positions among them.
 struct Variante {
   bool inverse;
   double pas;
+  double poids = 0.0;
 };
-const Variante VARIANTES[] = {{false, 0.05}, {true, 0.05}, {false, 0.37}, {true, 0.37}};
+const Variante VARIANTES[] = {{false, 0.05}, {true, 0.05}, {false, 0.37}, {true, 0.37}, {false, 0.37, 0.5}};
 
 // The deck's data: bars of its length along X, a section at the origin,
 // the middle and the end of each bar; for each variant the deck and the
@@ -266,6 +270,7 @@ std::string donnees(const Tablier& t) {
     o << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE " << var.pas << "\nBARRE ";
     for (int k = 1; k <= n; ++k) o << (var.inverse ? n + 1 - k : k) << (k < n ? ", " : "\n");
     o << "ZONES\n1 LARG 3.\n";
+    if (var.poids != 0.0) o << "DISTRIBUTION BARRESDIST 1 A " << n << " COEFFICIENTS " << var.poids << "\n";
     int c = 0;
     for (const Cas& k : CAS)
       o << "SURCH " << ++c << " '" << k.mot << "'\nEFFORT " << k.effet << "\nZONE 1\n" << k.mot << "\nRELAXATION 1e-09\n";
@@ -340,7 +345,8 @@ TEST_F(EntrePositions, ExtremesAndConcomitantsAgainstABruteForce) {
     std::size_t i = 0;
     for (const Variante& var : VARIANTES) {
       SCOPED_TRACE(::testing::Message() << t.nom << (var.inverse ? ", deck listed backwards" : ", deck in order")
-                                        << ", step " << var.pas);
+                                        << ", step " << var.pas << ", transverse weight " << var.poids);
+      const double f = var.poids != 0.0 ? var.poids : 1.0;
       const double tol = var.pas < 0.1 ? 5e-5 : 2e-3;
       std::size_t j = 0;
       for (const Cas& k : CAS) {
@@ -348,7 +354,7 @@ TEST_F(EntrePositions, ExtremesAndConcomitantsAgainstABruteForce) {
         for (const Lecture& l : tranchant ? t.tranchants : t.lectures)
           for (const char* e : {"maximum", "minimum"})
             for (const char* quoi : {"extreme", "concomitant"}) {
-              EXPECT_TRUE(proches(v[i], attendus[j], tol, echelles[j]))
+              EXPECT_TRUE(proches(v[i], f * attendus[j], tol, f * echelles[j]))
                   << k.mot << " " << k.effet << " " << e << " " << quoi << " at x = " << l.x;
               ++i, ++j;
             }
