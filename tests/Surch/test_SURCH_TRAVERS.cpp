@@ -445,3 +445,25 @@ TEST_F(Travers, LM2AcrossTransverseDistributionsAgainstABruteForce) {
 }
 
 }  // namespace
+
+namespace {
+
+// LM2 takes its value kind alone: its axle is free in its lane whatever the
+// line says, and LIBRE2, which places LM1's tandem, is refused after it, the
+// word alone: the case is computed as given without it (the twisted beam's
+// LM2 case given again as LM2 CARAC LIBRE2: its characteristic value, the
+// axle against its lane's outer edge).
+TEST_F(Travers, LM2RefusesLIBRE2Alone) {
+  std::string d = POUTRE_TORDUE;
+  const std::string lm2 = "ZONE 1\nLM2\n";
+  d.replace(d.find(lm2), lm2.size(), "ZONE 1\nLM2 CARAC LIBRE2\n");
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  EXPECT_EQ(EXECUTER(d + extraire({{1, "MAXIMUM", "APPUI 1", "MX"}}), b, console), 1) << console;
+  EXPECT_NE(console.find("erreur : mot non attendu : pas une commande : LIBRE2"), std::string::npos) << console;
+  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+  ASSERT_EQ(x.size(), 2u);
+  EXPECT_TRUE(proches(x[0], 400 * 1.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+}
+
+}  // namespace
