@@ -503,9 +503,7 @@ TEST_F(EntrePositions, VehiclesAtTheDeckEndsCarryOnlyWhatStandsOnTheDeck) {
     o << "EXECUTER SURCH\n";
     for (int k = 1; k <= 2; ++k)
       o << "EXTRAIRE SURCH " << k << " MAXIMUM BARRE 1 SECTION 2 EFFORT\nSOIT V" << ++v << " TY\n";
-    o << "FERMER\n\nSTRUCTURE " << v + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
-    for (int k = 1; k <= v; ++k) o << k << " (V" << k << ") 0\n";
-    o << v + 1 << " 1.E9 1.\nBARRE\n1 1 " << v + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+    o << essai_surch::lister_valeurs(v);
     std::map<std::string, listing_resultats::Bloc> b;
     std::string console;
     ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);

@@ -158,10 +158,21 @@ std::string extraire(const std::vector<Lecture>& lectures) {
   for (const Lecture& l : lectures)
     o << "EXTRAIRE SURCH " << l.cas << " " << l.extreme << " " << l.objet << "\nSOIT V" << ++v << " " << l.composante
       << "\n";
-  o << "FERMER\n\nSTRUCTURE " << v + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
-  for (int k = 1; k <= v; ++k) o << k << " (V" << k << ") 0\n";
-  o << v + 1 << " 1.E9 1.\nBARRE\n1 1 " << v + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
-  return o.str();
+  return o.str() + essai_surch::lister_valeurs(v);
+}
+
+// The cases of the decks below: LM2, LM1 with its tandem centred and free
+// in its lane, a special vehicle (a user convoy of one axle) free in its
+// lane, each on the effect `effet`, after the Eurocode's recommended
+// factors.
+std::string cas_libres(const char* effet) {
+  std::ostringstream o;
+  o << "EUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1. LM2 1.\nCONVOI 1 'essieu'\nESSIEUX\n"
+       "1 ABSCISSE 0. POIDS 400. CONTACT 0.35 0.6 DECALAGES -1. 1.\n";
+  int c = 0;
+  for (const char* k : {"LM2", "LM1 CARAC", "LM1 CARAC LIBRE2", "LM3 1 LIBRE2 OPTION3"})
+    o << "SURCH " << ++c << " '" << k << "'\nEFFORT " << effet << "\nZONE 1\n" << k << "\n";
+  return o.str() + "EXECUTER SURCH\n";
 }
 
 class Travers : public essai_surch::Lancement {
@@ -224,28 +235,6 @@ PARAMETRE 0.37
 BARRE 1 A 4
 ZONES
 1 LARG 6.0
-EUROCODE
-CLASSE 1 COEFFS TANDEMS 1. DENSITES 1. LM2 1.
-CONVOI 1 'essieu'
-ESSIEUX
-1 ABSCISSE 0. POIDS 400. CONTACT 0.35 0.6 DECALAGES -1. 1.
-SURCH 1 'LM2'
-EFFORT MX
-ZONE 1
-LM2
-SURCH 2 'LM1 tandem centre'
-EFFORT MX
-ZONE 1
-LM1 CARAC
-SURCH 3 'LM1 tandem libre'
-EFFORT MX
-ZONE 1
-LM1 CARAC LIBRE2
-SURCH 4 'convoi libre'
-EFFORT MX
-ZONE 1
-LM3 1 LIBRE2 OPTION3
-EXECUTER SURCH
 )";
 
 TEST_F(Travers, FreeVehiclesOnATwistedBeamAgainstABruteForce) {
@@ -262,7 +251,7 @@ TEST_F(Travers, FreeVehiclesOnATwistedBeamAgainstABruteForce) {
   for (const Point& p : points)
     for (const int cas : {1, 2, 3, 4})
       for (const char* e : {"MAXIMUM", "MINIMUM"}) lectures.push_back({cas, e, p.objet, "MX"});
-  const std::vector<double> v = lancer(POUTRE_TORDUE, lectures);
+  const std::vector<double> v = lancer(POUTRE_TORDUE + cas_libres("MX"), lectures);
   ASSERT_EQ(v.size(), lectures.size());
   const std::vector<std::array<double, 2>> voies{{-3.0, 0.0}, {0.0, 3.0}};
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -299,93 +288,15 @@ TEST_F(Travers, FreeVehiclesOnATwistedBeamAgainstABruteForce) {
 // gave the girder at y = 3 1585.0 under LM2 where the other got 1716.2, its
 // axle pinned to its lane's lower edge), and a free tandem never less than
 // a centred one.
-const char* const POUTRES_JUMELLES = R"(LISTING 'donnees.lis'
-STRUCTURE 15 22 4
-OPTIONS GRILLE
-NBPTE 100
-NOEUD
- 1  0.    0.
- 2  5.    0.
- 3  10.   0.
- 4  15.   0.
- 5  20.   0.
- 6  0.   -3.
- 7  5.   -3.
- 8  10.  -3.
- 9  15.  -3.
-10  20.  -3.
-11  0.    3.
-12  5.    3.
-13  10.   3.
-14  15.   3.
-15  20.   3.
-BARRE
- 1  1  2
- 2  2  3
- 3  3  4
- 4  4  5
- 5  6  7
- 6  7  8
- 7  8  9
- 8  9 10
- 9 11 12
-10 12 13
-11 13 14
-12 14 15
-13  6  1
-14  1 11
-15  7  2
-16  2 12
-17  8  3
-18  3 13
-19  9  4
-20  4 14
-21 10  5
-22  5 15
-CARAC
-1 A 4 IX 0.0005 IY 0.0005 VZ 0.125 WZ 0.125
-5 A 12 IX 0.001 IY 0.27763 VZ 0.6073 WZ 1.8427
-13 A 22 IX 0.0005 IY 0.02 VZ 0.5 WZ 0.5
-MATERIAU 1 'ACIER'
-YOUNG 210E6 KPA POISSON 0.3 POIDSVOL 77
-MATERIAUX
-TOUT MATERIAU 1
-SECTIONS CUMULER
-EFFORT 5 A 12
-SECTION RELATIF 0.5
-APPUI
-1 NOEUD 6 DZ
-2 NOEUD 10 DZ
-3 NOEUD 11 DZ
-4 NOEUD 15 DZ
-TABLIER CLASSE CLASSEOPT 1
-PARAMETRE 0.25
-BARRE 1 A 4
-ZONES
-1 LARG 6.0
-EUROCODE
-CLASSE 1 COEFFS TANDEMS 1. DENSITES 1. LM2 1.
-CONVOI 1 'essieu'
-ESSIEUX
-1 ABSCISSE 0. POIDS 400. CONTACT 0.35 0.6 DECALAGES -1. 1.
-SURCH 1 'LM2'
-EFFORT MY
-ZONE 1
-LM2
-SURCH 2 'LM1 tandem centre'
-EFFORT MY
-ZONE 1
-LM1 CARAC
-SURCH 3 'LM1 tandem libre'
-EFFORT MY
-ZONE 1
-LM1 CARAC LIBRE2
-SURCH 4 'convoi libre'
-EFFORT MY
-ZONE 1
-LM3 1 LIBRE2 OPTION3
-EXECUTER SURCH
-)";
+std::string poutres_jumelles() {
+  return "LISTING 'donnees.lis'\n" + essai_surch::grillage_deux_poutres(-3.0, 3.0) +
+         "1 A 4 IX 0.0005 IY 0.0005 VZ 0.125 WZ 0.125\n5 A 12 IX 0.001 IY 0.27763 VZ 0.6073 WZ 1.8427\n"
+         "13 A 22 IX 0.0005 IY 0.02 VZ 0.5 WZ 0.5\nMATERIAU 1 'ACIER'\nYOUNG 210E6 KPA POISSON 0.3 POIDSVOL 77\n"
+         "MATERIAUX\nTOUT MATERIAU 1\nSECTIONS CUMULER\nEFFORT 5 A 12\nSECTION RELATIF 0.5\nAPPUI\n1 NOEUD 6 DZ\n"
+         "2 NOEUD 10 DZ\n3 NOEUD 11 DZ\n4 NOEUD 15 DZ\nTABLIER CLASSE CLASSEOPT 1\nPARAMETRE 0.25\nBARRE 1 A 4\n"
+         "ZONES\n1 LARG 6.0\n" +
+         cas_libres("MY");
+}
 
 TEST_F(Travers, TwinGirdersOfASymmetricGrillageGetTheSameMoments) {
   // Mid-span: the end of bar 6 (girder at y = -3) and of bar 10 (y = 3).
@@ -393,7 +304,7 @@ TEST_F(Travers, TwinGirdersOfASymmetricGrillageGetTheSameMoments) {
   for (const int cas : {1, 2, 3, 4})
     for (const char* barre : {"BARRE 6 SECTION 3 EFFORT", "BARRE 10 SECTION 3 EFFORT"})
       lectures.push_back({cas, "MAXIMUM", barre, "MY"});
-  const std::vector<double> v = lancer(POUTRES_JUMELLES, lectures);
+  const std::vector<double> v = lancer(poutres_jumelles(), lectures);
   ASSERT_EQ(v.size(), lectures.size());
   for (int cas = 0; cas < 4; ++cas)
     EXPECT_TRUE(memes_chiffres(v[std::size_t(2 * cas)], v[std::size_t(2 * cas + 1)])) << "case " << cas + 1;
@@ -454,7 +365,7 @@ namespace {
 // LM2 case given again as LM2 CARAC LIBRE2: its characteristic value, the
 // axle against its lane's outer edge).
 TEST_F(Travers, LM2RefusesLIBRE2Alone) {
-  std::string d = POUTRE_TORDUE;
+  std::string d = POUTRE_TORDUE + cas_libres("MX");
   const std::string lm2 = "ZONE 1\nLM2\n";
   d.replace(d.find(lm2), lm2.size(), "ZONE 1\nLM2 CARAC LIBRE2\n");
   std::map<std::string, listing_resultats::Bloc> b;
