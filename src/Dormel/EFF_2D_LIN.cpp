@@ -148,7 +148,7 @@ struct PoseCamion {
   std::array<double, 2> E{0.0, 0.0};
   std::array<int, 2> SENS{1, 1};
   std::array<std::vector<int>, 2> POS;
-  double Y0 = 0.0;
+  std::array<double, 2> Y0{0.0, 0.0};  // its left edge (a truck free in its lane: each extreme's own)
 };
 using PosesCamions = std::vector<std::vector<PoseCamion>>;  // [truck row][lane position]
 
@@ -690,85 +690,101 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   EFF_1D::TRQ_T_EFFET_1D& W = TR.STR_FILE;
   std::vector<double> y_oi(static_cast<std::size_t>(e), 0.0);
+  // Each truck's places across; trucks free in their lane move together,
+  // each at the same fraction of its own range (of places within rounding,
+  // the lowest).
+  std::vector<TRQ_CHT::TRQ_T_PLAGE_Y> plages(static_cast<std::size_t>(e));
+  std::vector<double> fractions{0.0};
+  for (int k = 1; k <= e; ++k) {
+    const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
+    if (cm.PTR_CAMION == nullptr || cm.INDICE_CAM_CHT < 1 || cm.INDICE_CAM_CHT > L.NB_CAM_CHT) return false;
+    const double y_a = cm.SECONDE_VOIE ? Y_AXE + Z.LARGEUR_VOIE : Y_AXE;
+    plages[static_cast<std::size_t>(k - 1)] = TRQ_CHT::CHT_PLAGE_Y_CAMION(
+        *cm.PTR_CAMION, Z, y_a, L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)]);
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+    std::vector<double> f = TRQ_CHT::CHT_FRACTIONS_Y(plages[static_cast<std::size_t>(k - 1)], *L.P_SI);
+    if (f.size() > fractions.size()) fractions = std::move(f);
+  }
   for (const bool maxi : {true, false}) {
     const std::size_t s = maxi ? 0 : 1;
-    TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_ALLER, n1, e);
-    TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_RETOUR, n2, e);
-    if (!TR.Z_FILE_ALLER.PRESENT() || !TR.Z_FILE_RETOUR.PRESENT()) return false;
-    int nb = 0;
-    for (int k = 1; k <= e; ++k) {
-      const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
-      if (cm.PTR_CAMION == nullptr || cm.INDICE_CAM_CHT < 1 || cm.INDICE_CAM_CHT > L.NB_CAM_CHT) return false;
-      const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
-      TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
-      const double y_a = cm.SECONDE_VOIE ? Y_AXE + Z.LARGEUR_VOIE : Y_AXE;
-      const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, Z, y_a, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
-      y_oi[static_cast<std::size_t>(k - 1)] = y_m - T.LARGEUR / 2;
-      for (int j = nb + 1; j <= nb + T.NB_VEHICULES_FILE && j <= static_cast<int>(W.TYPE_CAM_FILE.size()); ++j)
-        W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
-      nb += T.NB_VEHICULES_FILE;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
-      const std::span<double> aller = TR.Z_FILE_ALLER.COLONNE(k), retour = TR.Z_FILE_RETOUR.COLONNE(k);
-      const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
-      for (int i = 0; i < n1 && i < static_cast<int>(la.size()); ++i)
-        aller[static_cast<std::size_t>(i)] = cm.COEF_CAM * la[static_cast<std::size_t>(i)];
-      // A symmetric truck's direction-2 line is its direction-1 line.
-      const std::span<const double> l2 = T.SYMETRIQUE ? la : lr;
-      for (int i = 0; i < n2 && i < static_cast<int>(l2.size()); ++i)
-        retour[static_cast<std::size_t>(i)] = cm.COEF_CAM * l2[static_cast<std::size_t>(i)];
-      if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
-        const FenetresVehicule* f = LOC_FENETRES(TR, L, T);
-        if (f == nullptr) return false;
-        for (std::size_t b = 0; b < TR.BANDES.size(); ++b) {
-          const Bande& B = TR.BANDES[b];
-          if (&L.P_ZC[static_cast<std::size_t>(B.ZONE - 1)] != &Z) continue;
-          const double a =
-              LOC_INTENSITE_EXCLUE(M, V, y_m - T.LARGEUR / 2, y_m + T.LARGEUR / 2, B.Y1, B.Y2) * B.DENSITE[s];
-          if (a == 0.0) continue;
-          for (int d = 0; d < 2; ++d) {
-            const std::vector<double>& g = f->G[s][static_cast<std::size_t>(d)][b];
-            const std::span<double> col = d == 0 ? aller : retour;
-            for (std::size_t i = 0; i < g.size() && i < col.size(); ++i) col[i] -= a * g[i];
+    for (std::size_t f = 0; f < fractions.size(); ++f) {
+      TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_ALLER, n1, e);
+      TRQ_MEM::MEM_ALLOUER_R2(TR.Z_FILE_RETOUR, n2, e);
+      if (!TR.Z_FILE_ALLER.PRESENT() || !TR.Z_FILE_RETOUR.PRESENT()) return false;
+      int nb = 0;
+      for (int k = 1; k <= e; ++k) {
+        const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(k - 1)];
+        const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
+        TRQ_CHT::TRQ_T_CAM_CHT& R = L.P_CAM_CHT[static_cast<std::size_t>(cm.INDICE_CAM_CHT - 1)];
+        const TRQ_CHT::TRQ_T_PLAGE_Y& plage = plages[static_cast<std::size_t>(k - 1)];
+        const double y0 = plage.Y0_MIN + fractions[f] * (plage.Y0_MAX - plage.Y0_MIN);
+        y_oi[static_cast<std::size_t>(k - 1)] = y0;
+        for (int j = nb + 1; j <= nb + T.NB_VEHICULES_FILE && j <= static_cast<int>(W.TYPE_CAM_FILE.size()); ++j)
+          W.TYPE_CAM_FILE[static_cast<std::size_t>(j - 1)] = k;
+        nb += T.NB_VEHICULES_FILE;
+        TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y0, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                            R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
+        if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+        const std::span<double> aller = TR.Z_FILE_ALLER.COLONNE(k), retour = TR.Z_FILE_RETOUR.COLONNE(k);
+        const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
+        for (int i = 0; i < n1 && i < static_cast<int>(la.size()); ++i)
+          aller[static_cast<std::size_t>(i)] = cm.COEF_CAM * la[static_cast<std::size_t>(i)];
+        // A symmetric truck's direction-2 line is its direction-1 line.
+        const std::span<const double> l2 = T.SYMETRIQUE ? la : lr;
+        for (int i = 0; i < n2 && i < static_cast<int>(l2.size()); ++i)
+          retour[static_cast<std::size_t>(i)] = cm.COEF_CAM * l2[static_cast<std::size_t>(i)];
+        if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
+          const FenetresVehicule* fen = LOC_FENETRES(TR, L, T);
+          if (fen == nullptr) return false;
+          for (std::size_t b = 0; b < TR.BANDES.size(); ++b) {
+            const Bande& B = TR.BANDES[b];
+            if (&L.P_ZC[static_cast<std::size_t>(B.ZONE - 1)] != &Z) continue;
+            const double a = LOC_INTENSITE_EXCLUE(M, V, y0, y0 + T.LARGEUR, B.Y1, B.Y2) * B.DENSITE[s];
+            if (a == 0.0) continue;
+            for (int d = 0; d < 2; ++d) {
+              const std::vector<double>& g = fen->G[s][static_cast<std::size_t>(d)][b];
+              const std::span<double> col = d == 0 ? aller : retour;
+              for (std::size_t i = 0; i < g.size() && i < col.size(); ++i) col[i] -= a * g[i];
+            }
           }
         }
       }
+      nb = std::min(nb, static_cast<int>(W.TYPE_CAM_FILE.size()));
+      if (!TRQ_MEM::MEM_OBTENIR([&] { TR.CAM_LI_FILE.assign(static_cast<std::size_t>(e), {}); })) return false;
+      for (int k = 1; k <= e; ++k) {
+        TRQ_CAM::TRQ_T_CAM_LI& cl = TR.CAM_LI_FILE[static_cast<std::size_t>(k - 1)];
+        cl.NB_PAS_LONG = M.P_CAM_MV[static_cast<std::size_t>(k - 1)].PTR_CAMION->NB_PAS_LONG;
+        cl.P_Z_LI_ALLER = TR.Z_FILE_ALLER.COLONNE(k);
+        cl.P_Z_LI_RETOUR = TR.Z_FILE_RETOUR.COLONNE(k);
+      }
+      const bool arranger = e >= 2;
+      double E = 0.0;
+      int n = 0, d = 1;
+      EFF_1D::EFF_1D_PLACER_FILE(
+          L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+          [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
+            TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS,
+                                       RANG, M.DEUX_VOIES);
+          },
+          E, n, d);
+      if (f == 0 || UTI_LI::UTI_LI_DEPASSE(maxi ? E : -E, maxi ? V.CAM[s] : -V.CAM[s])) {
+        V.CAM[s] = E;
+        V.SENS[s] = d;
+        V.VEHICULES[s].clear();
+        const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
+        for (int i = 1; i <= n && i <= static_cast<int>(W.RANG_CAM.size()); ++i) {
+          const int k = W.TYPE_CAM_FILE[static_cast<std::size_t>(W.RANG_CAM[static_cast<std::size_t>(i - 1)] - 1)];
+          V.VEHICULES[s].push_back({y_oi[static_cast<std::size_t>(k - 1)],
+                                    x0 + (W.POS_CAM[static_cast<std::size_t>(i - 1)] - 1) * c, k});
+        }
+      }
+      // Each placement sets its own order of the file; the next starts from the lane model's.
+      for (int r = 0, j = 0; r < e; ++r)
+        for (int v = 0; v < M.P_CAM_MV[static_cast<std::size_t>(r)].PTR_CAMION->NB_VEHICULES_FILE &&
+                        j < static_cast<int>(W.TYPE_CAM_FILE.size());
+             ++v)
+          W.TYPE_CAM_FILE[static_cast<std::size_t>(j++)] = r + 1;
     }
-    nb = std::min(nb, static_cast<int>(W.TYPE_CAM_FILE.size()));
-    if (!TRQ_MEM::MEM_OBTENIR([&] { TR.CAM_LI_FILE.assign(static_cast<std::size_t>(e), {}); })) return false;
-    for (int k = 1; k <= e; ++k) {
-      TRQ_CAM::TRQ_T_CAM_LI& cl = TR.CAM_LI_FILE[static_cast<std::size_t>(k - 1)];
-      cl.NB_PAS_LONG = M.P_CAM_MV[static_cast<std::size_t>(k - 1)].PTR_CAMION->NB_PAS_LONG;
-      cl.P_Z_LI_ALLER = TR.Z_FILE_ALLER.COLONNE(k);
-      cl.P_Z_LI_RETOUR = TR.Z_FILE_RETOUR.COLONNE(k);
-    }
-    const bool arranger = e >= 2;
-    double E = 0.0;
-    int n = 0, d = 1;
-    EFF_1D::EFF_1D_PLACER_FILE(
-        L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
-        [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
-          TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS,
-                                     RANG, M.DEUX_VOIES);
-        },
-        E, n, d);
-    V.CAM[s] = E;
-    V.SENS[s] = d;
-    V.VEHICULES[s].clear();
-    const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];
-    for (int i = 1; i <= n && i <= static_cast<int>(W.RANG_CAM.size()); ++i) {
-      const int k = W.TYPE_CAM_FILE[static_cast<std::size_t>(W.RANG_CAM[static_cast<std::size_t>(i - 1)] - 1)];
-      V.VEHICULES[s].push_back({y_oi[static_cast<std::size_t>(k - 1)],
-                                x0 + (W.POS_CAM[static_cast<std::size_t>(i - 1)] - 1) * c, k});
-    }
-    // Each placement sets its own order of the file; the next starts from the lane model's.
-    for (int r = 0, j = 0; r < e; ++r)
-      for (int v = 0; v < M.P_CAM_MV[static_cast<std::size_t>(r)].PTR_CAMION->NB_VEHICULES_FILE &&
-                      j < static_cast<int>(W.TYPE_CAM_FILE.size());
-           ++v)
-        W.TYPE_CAM_FILE[static_cast<std::size_t>(j++)] = r + 1;
   }
   return true;
 }
@@ -866,26 +882,35 @@ bool LOC_CAMIONS_SEULS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV, PosesC
         static_cast<std::size_t>(std::max(L.NB_PTS_LI_CAM[1], 0)), R.P_Z_LI_CAM_RETOUR.VALEURS().size()));
     for (std::size_t p = 0; p < TR.POSITIONS.size(); ++p) {
       const TRQ_CHT::TRQ_T_ZONE_CHARGEABLE& z = L.P_ZC[static_cast<std::size_t>(TR.POSITIONS[p].ZONE - 1)];
-      const double y_m =
-          TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(T, z, TR.POSITIONS[p].Y, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
-      TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y_m - T.LARGEUR / 2, R.P_Z_LI_CAM_ALLER.VALEURS(),
-                                          R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
+      const TRQ_CHT::TRQ_T_PLAGE_Y plage = TRQ_CHT::CHT_PLAGE_Y_CAMION(T, z, TR.POSITIONS[p].Y, R);
       if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
       PoseCamion& pose = camions[static_cast<std::size_t>(r - 1)][p];
-      pose.Y0 = y_m - T.LARGEUR / 2;
-      for (const bool maxi : {true, false}) {
-        const std::size_t s = maxi ? 0 : 1;
-        int k = 0, d = 1;
-        EFF_1D::EFF_1D_PLACER_FILE(
-            L, maxi, T.SYMETRIQUE, W,
-            [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
-              TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E,
-                                      POS, RANG);
-            },
-            pose.E[s], k, d);
-        pose.SENS[s] = d;
-        pose.POS[s].assign(W.POS_CAM.begin(), W.POS_CAM.begin() + std::clamp(k, 0, static_cast<int>(W.POS_CAM.size())));
+      // A truck free in its lane: each extreme at its best place across
+      // (of places within rounding, the lowest).
+      const std::vector<double> fractions = TRQ_CHT::CHT_FRACTIONS_Y(plage, *L.P_SI);
+      for (std::size_t f = 0; f < fractions.size(); ++f) {
+        const double y0 = plage.Y0_MIN + fractions[f] * (plage.Y0_MAX - plage.Y0_MIN);
+        TRQ_CHT::CHT_GENERER_LI_LONG_CAMION(TR.LI_CAMION, T, y0, R.P_Z_LI_CAM_ALLER.VALEURS(),
+                                            R.P_Z_LI_CAM_RETOUR.VALEURS(), &TR.SOMMES_CAM);
+        if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+        for (const bool maxi : {true, false}) {
+          const std::size_t s = maxi ? 0 : 1;
+          int k = 0, d = 1;
+          double e = 0.0;
+          EFF_1D::EFF_1D_PLACER_FILE(
+              L, maxi, T.SYMETRIQUE, W,
+              [&](int SENS, int& N, double& E, std::span<int> POS, std::span<int> RANG) {
+                TRQ_CAM::CAM_EV1BC1NLID(W.CAM, maxi, SENS, T.NB_VEHICULES_FILE, W.P_TAB_CAM_LI, W.TYPE_CAM_FILE, N, E,
+                                        POS, RANG);
+              },
+              e, k, d);
+          if (f > 0 && !UTI_LI::UTI_LI_DEPASSE(maxi ? e : -e, maxi ? pose.E[s] : -pose.E[s])) continue;
+          pose.E[s] = e;
+          pose.SENS[s] = d;
+          pose.Y0[s] = y0;
+          pose.POS[s].assign(W.POS_CAM.begin(),
+                             W.POS_CAM.begin() + std::clamp(k, 0, static_cast<int>(W.POS_CAM.size())));
+        }
       }
     }
   }
@@ -930,7 +955,7 @@ bool LOC_VALEURS_MODELES(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, int NMV, cons
           V.CAM[s] = M.P_CAM_MV[0].COEF_CAM * pose.E[s];
           V.SENS[s] = pose.SENS[s];
           const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(pose.SENS[s] - 1)];
-          for (const int q : pose.POS[s]) V.VEHICULES[s].push_back({pose.Y0, x0 + (q - 1) * pas, 1});
+          for (const int q : pose.POS[s]) V.VEHICULES[s].push_back({pose.Y0[s], x0 + (q - 1) * pas, 1});
         }
       } else if (!LOC_FILE_MV(TR, L, M, z, y, V)) {
         V.POSSIBLE = false;

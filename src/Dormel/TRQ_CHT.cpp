@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <numeric>
 #include <utility>
@@ -591,6 +592,7 @@ bool LOC_VALIDER_VS(TRQ_T_CHARGEMENT& L) {
   TRQ_T_CAM_CHT& r = L.P_CAM_CHT[static_cast<std::size_t>(rang - 1)];
   r.DEPORT_CAM = L.VS.OPT_DEPORT_VS ? L.VS.DEPORT_VS : V.DEPORT;
   r.MODE_POSITION_CAM = L.VS.MODE_POSITION_VS == -1 ? V.MODE_POSITION_Y : L.VS.MODE_POSITION_VS;
+  r.LIBRE_VOIE = L.VS.MODE_POSITION_VS == 1;  // placed LIBRE2
   const double w = 2 * std::abs(r.DEPORT_CAM) + V.LARGEUR;
   double lmax = 0.0, zmax = 0.0;
   for (const TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) {
@@ -636,6 +638,8 @@ void LOC_VALIDER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
       const bool lm2 = L.CODE_CHARGE == 6020 || L.CODE_CHARGE == 6030;
       r.DEPORT_CAM = lm2 ? 0.0 : L.TS.PTR_TS->DEPORT;
       r.MODE_POSITION_CAM = lm2 ? 3 : L.TS.MODE_POSITION_TS;
+      // LM2's axle stands anywhere across its lane; a tandem placed LIBRE2 too.
+      r.LIBRE_VOIE = lm2 || r.MODE_POSITION_CAM == 1;
     }
   }
   TRQ_CHA::CHA_VERIFIER_ACTIVATION_REPARTIE(true, L.UDL.CODE_UDL, L.UDL.PTR_UDL);
@@ -1461,6 +1465,39 @@ double CHT_DONNER_Y_MEDIAN_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ
   return Y;
 }
 
+TRQ_T_PLAGE_Y CHT_PLAGE_Y_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ_T_ZONE_CHARGEABLE& ZONE, double Y_AXE,
+                                 const TRQ_T_CAM_CHT& R) {
+  const double e = ZONE.LARGEUR_VOIE / 2;
+  if (R.LIBRE_VOIE && ZONE.LARGEUR_VOIE >= CAMION.LARGEUR - 0.001)
+    return {Y_AXE - e, std::max(Y_AXE + e - CAMION.LARGEUR, Y_AXE - e)};
+  const double y0 = CHT_DONNER_Y_MEDIAN_CAMION(CAMION, ZONE, Y_AXE, R.DEPORT_CAM, R.MODE_POSITION_CAM, false) -
+                    CAMION.LARGEUR / 2;
+  return {y0, y0};
+}
+
+bool CHT_LINEAIRE_EN_TRAVERS(const TRQ_INF_SI::TRQ_T_SI& SI) { return SI.NB_LI <= 2 || SI.P_Y_LI.TAILLE() < 3; }
+
+double CHT_PAS_Y(const TRQ_T_PLAGE_Y& PLAGE, const TRQ_INF_SI::TRQ_T_SI& SI) {
+  const double d = PLAGE.Y0_MAX - PLAGE.Y0_MIN;
+  if (!(d > 0.0) || CHT_LINEAIRE_EN_TRAVERS(SI)) return 0.0;
+  double ecart = std::numeric_limits<double>::infinity();
+  for (int j = 2; j <= std::min(SI.NB_LI, SI.P_Y_LI.TAILLE()); ++j)
+    if (const double e = std::abs(SI.P_Y_LI(j) - SI.P_Y_LI(j - 1)); e > 0.0) ecart = std::min(ecart, e);
+  if (!std::isfinite(ecart)) return 0.0;
+  return d / std::clamp(static_cast<int>(std::ceil(d / (ecart / 4))), 1, 64);
+}
+
+std::vector<double> CHT_FRACTIONS_Y(const TRQ_T_PLAGE_Y& PLAGE, const TRQ_INF_SI::TRQ_T_SI& SI) {
+  const double d = PLAGE.Y0_MAX - PLAGE.Y0_MIN;
+  if (!(d > 0.0)) return {0.0};
+  const double pas = CHT_PAS_Y(PLAGE, SI);
+  if (!(pas > 0.0)) return {0.0, 1.0};
+  const int n = static_cast<int>(std::lround(d / pas));
+  std::vector<double> f(static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k <= n; ++k) f[static_cast<std::size_t>(k)] = static_cast<double>(k) / n;
+  return f;
+}
+
 // ---- effect details ------------------------------------------------------------------------------
 
 namespace {
@@ -1615,7 +1652,8 @@ struct VehiculeAffine {
   int SENS = 1;
   double X = 0.0, Y0 = 0.0;
   double F0 = 0.0;  // its effect where it stood (before its coefficient, of the extreme's sign)
-  UTI_LI::UTI_T_AFFINAGE R;
+  UTI_LI::UTI_T_AFFINAGE R;  // where it now stands along, and its effect
+  double Y1 = 0.0;           // where it now stands across
 };
 
 // The vehicle of lane-model record R (model M) when it stands alone there.
@@ -1630,7 +1668,8 @@ const TRQ_CHA::TRQ_T_CAMION* LOC_VEHICULE_SEUL(const TRQ_T_MODELE_VOIE& M, const
 
 }  // namespace
 
-int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR) {
+int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR,
+                          const TRQ_INF_SI::TRQ_T_SI* SURFACE) {
   if (L.P_SI == nullptr || !(L.P_SI->PAS_X_LI_CST > 0.0)) return 0;
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
   const double signe = MAXI ? 1.0 : -1.0;
@@ -1653,25 +1692,53 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
       // Its effect where the computation placed it, as it found it.
       const double f0 = coef != 0.0 ? signe * R.EFFET_CAM_MV / coef : 0.0;
       VehiculeAffine a{T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET, f0, {}};
-      const auto g = [&](double x) { return signe * VALEUR(*T, a.SENS, x, a.Y0); };
+      a.R = UTI_LI::UTI_T_AFFINAGE{a.X, a.F0, 0};
       // The grid's positions in this direction: the search stays among them.
       const std::size_t d = static_cast<std::size_t>(a.SENS - 1);
       const double x1 = L.X_DEB_LI_CAM[d], xn = x1 + std::max(L.NB_PTS_LI_CAM[d] - 1, 0) * c;
-      a.R = coef != 0.0 ? UTI_LI::UTI_LI_AFFINER_MAXIMUM(g, std::max(a.X - c, x1), std::min(a.X + c, xn), a.X, a.F0,
-                                                         1e-6 * c)
-                        : UTI_LI::UTI_T_AFFINAGE{a.X, a.F0, 0};
-      nb_valeurs += a.R.NB_VALEURS;
+      // A vehicle free in its lane on a surface that is not linear across
+      // moves across too, within a step of the places its computation
+      // tried and inside its lane, the two searches in turn.
+      TRQ_T_PLAGE_Y plage{a.Y0, a.Y0};
+      double pas_y = 0.0;
+      const int rang = M.P_CAM_MV[0].INDICE_CAM_CHT;
+      if (SURFACE != nullptr && rang >= 1 && rang <= L.NB_CAM_CHT && R.NUM_ZC_EFFET >= 1 &&
+          R.NUM_ZC_EFFET <= static_cast<int>(L.P_ZC.size()) &&
+          L.P_CAM_CHT[static_cast<std::size_t>(rang - 1)].LIBRE_VOIE) {
+        plage = CHT_PLAGE_Y_CAMION(*T, L.P_ZC[static_cast<std::size_t>(R.NUM_ZC_EFFET - 1)], R.Y_EFFET_MV,
+                                   L.P_CAM_CHT[static_cast<std::size_t>(rang - 1)]);
+        pas_y = CHT_PAS_Y(plage, *SURFACE);
+      }
+      double y = a.Y0;
+      for (int tour = 0; tour < 8 && coef != 0.0; ++tour) {
+        const auto g = [&](double x) { return signe * VALEUR(*T, a.SENS, x, y); };
+        const UTI_LI::UTI_T_AFFINAGE rx =
+            UTI_LI::UTI_LI_AFFINER_MAXIMUM(g, std::max(a.R.X - c, x1), std::min(a.R.X + c, xn), a.R.X, a.R.F, 1e-6 * c);
+        nb_valeurs += rx.NB_VALEURS;
+        a.R.X = rx.X, a.R.F = rx.F;
+        if (!(pas_y > 0.0)) break;
+        const double x = a.R.X;
+        const auto h = [&](double yy) { return signe * VALEUR(*T, a.SENS, x, yy); };
+        const UTI_LI::UTI_T_AFFINAGE ry = UTI_LI::UTI_LI_AFFINER_MAXIMUM(
+            h, std::max(y - pas_y, plage.Y0_MIN), std::min(y + pas_y, plage.Y0_MAX), y, a.R.F, 1e-6 * pas_y);
+        nb_valeurs += ry.NB_VALEURS;
+        a.R.F = ry.F;
+        if (ry.X == y) break;  // along, it stands at its best for that place
+        y = ry.X;
+      }
+      a.Y1 = y;
       faits.push_back(a);
       f = faits.end() - 1;
     }
-    if (f->R.X == f->X) continue;  // nothing beat its place
+    if (f->R.X == f->X && f->Y1 == f->Y0) continue;  // nothing beat its place
     const double cam = coef * signe * f->R.F;
     for (TRQ_T_VEHICULE_POSE& p : pose.VEHICULES)
-      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0) p.X = f->R.X;
+      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0) p.X = f->R.X, p.Y0 = f->Y1;
     delta += cam - R.EFFET_CAM_MV;
     if (pose.DEFINIE) R.EFFET_MV += cam - R.EFFET_CAM_MV;
     R.EFFET_CAM_MV = cam;
     v.X_CAM_EFFET = f->R.X;
+    v.Y_CAM_EFFET = f->Y1;
   }
   if (delta != 0.0) (MAXI ? L.EFFET_MAX : L.EFFET_MIN)[0] += POIDS * delta;
   return nb_valeurs;

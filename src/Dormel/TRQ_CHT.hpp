@@ -157,6 +157,9 @@ struct TRQ_T_CAM_CHT {
   TRQ_MEM::TabR1 P_Z_LI_CAM_ALLER;
   TRQ_MEM::TabR1 P_Z_LI_CAM_RETOUR;
   int MODE_POSITION_CAM = 0;         // 0 centred, 1 against the edge, 2 offset from the axis, 3 offset from the edge
+  // Free in its lane (LM2's axle, a tandem or a special vehicle placed
+  // LIBRE2): it stands across its lane where its effect is extreme.
+  bool LIBRE_VOIE = false;
   int CAM_RETENU_MV = 0;
   bool DEUX_VOIES_CAM = false;
   double EFFET_MAX_CAM = 0.0;
@@ -525,6 +528,28 @@ int CHT_DONNER_NB_CAMION_FILE_MV(const TRQ_T_MODELE_VOIE& M);
 double CHT_DONNER_Y_MEDIAN_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ_T_ZONE_CHARGEABLE& ZONE, double Y_AXE,
                                   std::optional<double> DEPORT = {}, std::optional<int> MODE = {},
                                   std::optional<bool> COTE = {});
+// The left edges truck CAMION of row R may take in its lane of axis Y_AXE:
+// [Y0_MIN, Y0_MAX], from against the lane's lower edge to against its upper
+// one when the row is free in its lane, else the one place its mode gives
+// (CHT_DONNER_Y_MEDIAN_CAMION; both bounds that place, and for a lane
+// narrower than the truck too).
+struct TRQ_T_PLAGE_Y {
+  double Y0_MIN = 0.0;
+  double Y0_MAX = 0.0;
+};
+TRQ_T_PLAGE_Y CHT_PLAGE_Y_CAMION(const TRQ_CHA::TRQ_T_CAMION& CAMION, const TRQ_T_ZONE_CHARGEABLE& ZONE, double Y_AXE,
+                                 const TRQ_T_CAM_CHT& R);
+// Whether truck effects on SI vary linearly across (one line, or two): a
+// truck's effect is then linear in its place across, its extremes at an end
+// of the places it may take.
+bool CHT_LINEAIRE_EN_TRAVERS(const TRQ_INF_SI::TRQ_T_SI& SI);
+// The left edges of PLAGE a computation on SI tries, as fractions of the
+// range from Y0_MIN: both ends where SI is linear across, else also the
+// points between, at most a quarter of the least spacing of SI's lines
+// apart; the one place of a range of none.
+std::vector<double> CHT_FRACTIONS_Y(const TRQ_T_PLAGE_Y& PLAGE, const TRQ_INF_SI::TRQ_T_SI& SI);
+// The step across of those points (0: the ends only).
+double CHT_PAS_Y(const TRQ_T_PLAGE_Y& PLAGE, const TRQ_INF_SI::TRQ_T_SI& SI);
 
 // ---- the distributed load excluded around a vehicle --------------------------------------
 // A vehicle that carries the exclusion flag removes the lane's distributed
@@ -622,8 +647,12 @@ using TRQ_T_VALEUR_VEHICULE = std::function<double(const TRQ_CHA::TRQ_T_CAMION& 
 // times POIDS: the transverse weight of a line computation, 1 on a
 // surface) follow. Vehicles of one truck, direction and place (the lanes
 // of a line computation) are searched once. A vehicle that no position
-// beats beyond rounding keeps its place and its value. Returns the
+// beats beyond rounding keeps its place and its value. A vehicle free in
+// its lane on SURFACE (the surface VALEUR reads; null: none) that is not
+// linear across is moved across too, within a step of the places tried
+// (CHT_PAS_Y) and inside its lane, the two searches in turn. Returns the
 // evaluations of VALEUR made.
-int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR);
+int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TRQ_T_VALEUR_VEHICULE& VALEUR,
+                          const TRQ_INF_SI::TRQ_T_SI* SURFACE = nullptr);
 
 }  // namespace TRQ_CHT

@@ -235,12 +235,16 @@ struct Tablier {
 };
 
 // The placements of a run: the deck listed from bar 1 on or from the last
-// back, its vehicles moved at a step that divides its bars or not.
+// back, its vehicles moved at a step that divides its bars or not; a deck
+// given a constant transverse distribution `poids` (0: none), which weighs
+// every effect of the line, the vehicles' moves between the grid's
+// positions among them.
 struct Variante {
   bool inverse;
   double pas;
+  double poids = 0.0;
 };
-const Variante VARIANTES[] = {{false, 0.05}, {true, 0.05}, {false, 0.37}, {true, 0.37}};
+const Variante VARIANTES[] = {{false, 0.05}, {true, 0.05}, {false, 0.37}, {true, 0.37}, {false, 0.37, 0.5}};
 
 // The deck's data: bars of its length along X, a section at the origin,
 // the middle and the end of each bar; for each variant the deck and the
@@ -266,6 +270,7 @@ std::string donnees(const Tablier& t) {
     o << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE " << var.pas << "\nBARRE ";
     for (int k = 1; k <= n; ++k) o << (var.inverse ? n + 1 - k : k) << (k < n ? ", " : "\n");
     o << "ZONES\n1 LARG 3.\n";
+    if (var.poids != 0.0) o << "DISTRIBUTION BARRESDIST 1 A " << n << " COEFFICIENTS " << var.poids << "\n";
     int c = 0;
     for (const Cas& k : CAS)
       o << "SURCH " << ++c << " '" << k.mot << "'\nEFFORT " << k.effet << "\nZONE 1\n" << k.mot << "\nRELAXATION 1e-09\n";
@@ -340,7 +345,8 @@ TEST_F(EntrePositions, ExtremesAndConcomitantsAgainstABruteForce) {
     std::size_t i = 0;
     for (const Variante& var : VARIANTES) {
       SCOPED_TRACE(::testing::Message() << t.nom << (var.inverse ? ", deck listed backwards" : ", deck in order")
-                                        << ", step " << var.pas);
+                                        << ", step " << var.pas << ", transverse weight " << var.poids);
+      const double f = var.poids != 0.0 ? var.poids : 1.0;
       const double tol = var.pas < 0.1 ? 5e-5 : 2e-3;
       std::size_t j = 0;
       for (const Cas& k : CAS) {
@@ -348,7 +354,7 @@ TEST_F(EntrePositions, ExtremesAndConcomitantsAgainstABruteForce) {
         for (const Lecture& l : tranchant ? t.tranchants : t.lectures)
           for (const char* e : {"maximum", "minimum"})
             for (const char* quoi : {"extreme", "concomitant"}) {
-              EXPECT_TRUE(proches(v[i], attendus[j], tol, echelles[j]))
+              EXPECT_TRUE(proches(v[i], f * attendus[j], tol, f * echelles[j]))
                   << k.mot << " " << k.effet << " " << e << " " << quoi << " at x = " << l.x;
               ++i, ++j;
             }
@@ -471,4 +477,43 @@ TEST_F(EntrePositions, ConcomitantsOfMirroredSupportsOfASymmetricGrillage) {
       EXPECT_TRUE(essai_surch::memes_chiffres(x[std::size_t(4 * a + k)], x[std::size_t(4 * (a + 1) + k)]))
           << "support " << a + 1 << (k < 2 ? " maximum " : " minimum ") << (k % 2 == 0 ? "Fz" : "Mx");
   EXPECT_GT(x[1], 700.0);
+}
+
+// At the deck's ends a vehicle may stand partly off the deck: an axle beyond
+// an end carries nothing, a contact astride it only the share of its load
+// on the deck. A simple span of 20 m, its shear at 19 m (LM1 at alpha = 1
+// on one lane of 3 m: the tandem's rear axle just past the section, its
+// front axle off the deck, 300 x 0.8/20 = 12, and 27 x 0.5/20 of the
+// distributed load: 12.675) and at 19.9 m (LM2's contact, 0.35 m, longer
+// than the 0.1 m of the line's positive part left: astride the end, its
+// share on [19.9, 20] alone, 320/0.35 x 0.1 x 0.0025 = 0.2286), against the
+// brute force on the exact lines.
+TEST_F(EntrePositions, VehiclesAtTheDeckEndsCarryOnlyWhatStandsOnTheDeck) {
+  const Poutre p({0.0, 20.0});
+  for (const double x : {19.0, 19.9}) {
+    SCOPED_TRACE(::testing::Message() << "shear at " << x);
+    std::ostringstream o;
+    o << "LISTING 'donnees.lis'\n" << essai_surch::poutre({0, 20}, 2) << "TOUT SX 6. IZ 3. VY 1. WY 1.\n"
+      << essai_surch::BETON << "SECTIONS CUMULER\nEFFORT 1\nSECTION ABSOLU " << x
+      << "\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\nTABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE 0.37\nBARRE 1\n"
+         "ZONES\n1 LARG 3.\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n";
+    int c = 0, v = 0;
+    for (const char* mot : {"LM1 CARAC", "LM2"})
+      o << "SURCH " << ++c << " '" << mot << "'\nEFFORT TY\nZONE 1\n" << mot << "\nRELAXATION 1e-09\n";
+    o << "EXECUTER SURCH\n";
+    for (int k = 1; k <= 2; ++k)
+      o << "EXTRAIRE SURCH " << k << " MAXIMUM BARRE 1 SECTION 2 EFFORT\nSOIT V" << ++v << " TY\n";
+    o << essai_surch::lister_valeurs(v);
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    const std::vector<double> lu = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(lu.size(), 3u);
+    const Ligne ty = p.TY(x, true), mz = p.MZ(x);
+    const std::vector<double> plis{0.0, x, 20.0};
+    const double lm1 = extreme(TANDEM, 27.0, 1, ty, mz, plis, 20.0).effet;
+    const double lm2 = extreme(ESSIEU, 0.0, 1, ty, mz, plis, 20.0).effet;
+    EXPECT_TRUE(proches(lu[0], lm1, 1e-6)) << "LM1";
+    EXPECT_TRUE(proches(lu[1], lm2, 1e-6)) << "LM2";
+  }
 }
