@@ -1,0 +1,130 @@
+"""The three decks of the moving-load cases, in the small meshed model of
+modele_mobile.py, and the extremes of each load model on their lines.
+
+One deck, 30 m on three rigid supports (0, 10, 30 m) and a pier at 22 m,
+a hinge at 16 m, the bar from 5 to 10 m of variable height, shear areas on
+the deck, the pier of another material on an elastic foundation, a prop at
+16 m left out of service:
+
+  - plan   : the pier's head offset 0.6 m under the deck, its foundation
+             springs turned by 20 degrees;
+  - grille : the pier replaced by a crossbeam to a bearing 3 m aside
+             (offset 0.5 m), on springs turned by 30 degrees (skew axes);
+  - espace : the frame of the plane case drawn in the X, Z plane, loads
+             along -Z, springs in the global axes.
+
+The mesh follows the deck's influence-line step (0.25 m); the section laws
+are integrated (Gauss, five points a quarter of a piece), the lines are
+exact at the deck's points."""
+
+import math
+
+import modele_mobile as mm
+
+E1, NU1 = 3.6e6, 0.2
+E2, NU2 = 2.1e7, 0.3
+PAS = 0.25
+TRAVEES = [(1, 1, 2), (2, 2, 3), (3, 3, 4), (4, 4, 5), (5, 5, 6), (6, 6, 7)]
+ABSCISSES = [0.0, 5.0, 10.0, 16.0, 22.0, 26.0, 30.0]
+
+
+def hauteur_cubique(i0, i1, L):
+    """Inertia of a section whose height varies linearly: I^(1/3) linear."""
+    a, b = i0 ** (1 / 3), i1 ** (1 / 3)
+    return lambda s: (a + (b - a) * s / L) ** 3
+
+
+def _tablier(m, pile):
+    G1 = E1 / (2 * (1 + NU1))
+    for k, x in enumerate(ABSCISSES):
+        m.noeud(k + 1, x, 0.0)
+    a = 0.0
+    iy = hauteur_cubique(3.0, 6.0, 5.0)
+    for num, i, j in TRAVEES:
+        EI = (lambda s: E1 * iy(s)) if num == 2 else E1 * 3.0
+        axial = E1 * 6.0 if m.genre == "plan" else G1 * 2.0
+        a += m.barre(num, i, j, axial, EI, G1 * 5.0, liberations=(False, num == 3), pas=PAS, debut_tablier=a)
+    pile(m)
+    return m
+
+
+def portique():
+    def pile(m):
+        m.noeud(8, 22.0, -6.0)
+        m.barre(7, 8, 5, E2 * 0.5, E2 * 0.05, excentrements=((0, 0), (0, -0.6)))
+        m.bloquer(1, 0, 1)
+        m.bloquer(3, 1)
+        m.bloquer(7, 1)
+        m.ressort(8, (2e5, 1e6, 5e4), angle=20 * math.pi / 180)
+    return _tablier(mm.Maille("plan"), pile)
+
+
+def grillage():
+    def entretoise(m):
+        G2 = E2 / (2 * (1 + NU2))
+        m.noeud(8, 22.0, 3.0)
+        m.barre(7, 5, 8, G2 * 0.05, E2 * 0.08, excentrements=((0, 0), (0, -0.5)))
+        m.bloquer(1, 0, 1)
+        m.bloquer(3, 1)
+        m.bloquer(7, 0, 1)
+        m.ressort(8, (5e4, 1e6, 2e5), angle=30 * math.pi / 180)
+    return _tablier(mm.Maille("grille"), entretoise)
+
+
+def espace():
+    """The plane frame in the X, Z plane: (DX, DZ, -RY) are the plane's
+    (DX, DY, RZ); IY bends the deck and the pier in that plane."""
+    def pile(m):
+        m.noeud(8, 22.0, -6.0)
+        m.barre(7, 8, 5, E2 * 0.5, E2 * 0.05, excentrements=((0, 0), (0, -0.6)))
+        m.bloquer(1, 0, 1)
+        m.bloquer(3, 1)
+        m.bloquer(7, 1)
+        m.ressort(8, (2e5, 1e6, 5e4))
+    return _tablier(mm.Maille("plan"), pile)
+
+
+STRUCTURES = {"plan": portique, "grille": grillage, "espace": espace}
+
+# The effects the cases check: name -> (kind, bar or support node, X or DOF).
+EFFETS = {"M5": ("moment", 1, 5.0), "M10": ("moment", 2, 5.0), "M19": ("moment", 4, 3.0),
+          "M22": ("moment", 4, 6.0), "R10": ("reaction", 3, 1), "RPILE": ("reaction", 8, 1)}
+
+
+def references(modele, structure, effort=None):
+    """Maximum and minimum of each effect under the load model: names
+    <effect>_MAX and <effect>_MIN (sagging moments, upward reactions)."""
+    if structure == "grille" and effort is None:
+        return references_grille(modele)
+    m = STRUCTURES[structure]()
+    effet = effort or mm.MODELES[modele]
+    r = {}
+    for nom, (genre, a, b) in EFFETS.items():
+        ligne = m.moment(a, b) if genre == "moment" else m.reaction(a, b)
+        r[nom + "_MAX"], r[nom + "_MIN"] = mm.extremes(ligne, effet)
+    return r
+
+
+# Across the lane of a grid: the vehicles free by +-c (the lane less the
+# vehicle's width, halved), the distributed loads over the band's surface.
+LIBRE = {"bc": 0.25, "bt": 0.0, "militaire": 0.175, "exceptionnel": 0.0, "convoi": 1.35, "lm2": 0.2,
+         "lm3": 0.0, "fatigue": 0.0, "lm1": 0.0, "al": 0.0,
+         "repartie": 0.0}
+
+
+def references_grille(modele):
+    m = grillage()
+    r = {}
+    for nom, (genre, a, b) in EFFETS.items():
+        g = m.fonctionnelle_moment(a, b) if genre == "moment" else m.fonctionnelle_reaction(a, b)
+        F, T = mm.lignes_grille(m, *g)
+        for signe, suffixe in ((1, "_MAX"), (-1, "_MIN")):
+            Fs, Ts = (F, T) if signe > 0 else (F.opposee(), T.opposee())
+            if modele == "lm4":
+                v = mm.surface_repartie(Fs, Ts, 3.0, 5.0)
+            elif modele == "lm1":
+                v = mm.extreme_file(Fs, mm.TANDEM_LM1) + mm.surface_repartie(Fs, Ts, 3.0, 9.0)
+            else:
+                v = mm.vehicule_libre(Fs, Ts, mm.MODELES[modele], LIBRE[modele])
+            r[nom + suffixe] = signe * v
+    return r
