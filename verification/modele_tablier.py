@@ -128,3 +128,30 @@ def references_grille(modele):
                 v = mm.vehicule_libre(Fs, Ts, mm.MODELES[modele], LIBRE[modele])
             r[nom + suffixe] = signe * v
     return r
+
+
+def soulevement(structure, charge, effets, leve=7):
+    """Static effects of a downward force charge = (abscissa, P) on a deck
+    point once the support of node leve has lifted: the structure without
+    that support (the reaction it would take held is
+    returned too, R_TENU, to show it pulls). effets: name -> (kind, a, b)
+    as EFFETS, kind 'deplacement' for the vertical of a node."""
+    x, P = charge
+    def valeur(m, genre, a, b):
+        if genre == "moment":
+            l = m.moment(a, b)
+        elif genre == "reaction":
+            l = m.reaction(a, b)
+        else:
+            g = [0.0] * (3 * len(m.coords))
+            g[3 * m.noeuds[a] + b] = 1.0
+            l = m.ligne(g)
+        return P * l(x)
+    tenu = STRUCTURES[structure]()
+    r = {"R_TENU": valeur(tenu, "reaction", leve, 1)}
+    libre = STRUCTURES[structure]()
+    for d in range(3):  # a lifted bearing holds nothing (twist included)
+        libre.bloques.discard(3 * libre.noeuds[leve] + d)
+    for nom, (genre, a, b) in effets.items():
+        r[nom] = valeur(libre, genre, a, b)
+    return r
