@@ -155,3 +155,60 @@ def soulevement(structure, charge, effets, leve=7):
     for nom, (genre, a, b) in effets.items():
         r[nom] = valeur(libre, genre, a, b)
     return r
+
+
+def avec_etai(structure):
+    """The deck with its prop at 16 m in service (bar 8 on support 5)."""
+    def construire():
+        m = STRUCTURES[structure]()
+        if m.genre == "plan":
+            m.noeud(9, 16.0, -6.0)
+            m.barre(8, 9, 4, E2 * 0.5, E2 * 0.05)
+            m.bloquer(9, 0, 1, 2)
+        else:
+            G2 = E2 / (2 * (1 + NU2))
+            m.noeud(9, 16.0, 3.0)
+            m.barre(8, 4, 9, G2 * 0.05, E2 * 0.08)
+            m.bloquer(9, 0, 1, 2)
+        return m
+    return construire
+
+
+def statique(m, effet, charges, imposes=()):
+    """An effect (kind, a, b as EFFETS, or 'deplacement' of a node's DOF)
+    under downward forces {deck abscissa: P} on points of the mesh and
+    imposed displacements [(node, dof, value)] of blocked DOFs: by the
+    adjoint z = K^-1 g, P times the line at its point, and for an imposed
+    d on the blocked DOF j, d (g_j - z . K[:, j])."""
+    genre, a, b = effet
+    if genre == "moment":
+        g, direct = m.fonctionnelle_moment(a, b)
+    elif genre == "reaction":
+        g, direct = m.fonctionnelle_reaction(a, b)
+    else:
+        if not hasattr(m, "K"):
+            m.assembler()
+        g, direct = [0.0] * len(m.K), None
+        g[3 * m.noeuds[a] + b] = 1.0
+    ligne = m.ligne(g, direct)
+    v = sum(P * ligne(x) for x, P in charges.items())
+    z = m.adjoint(g)
+    for nom, ddl, d in imposes:
+        j = 3 * m.noeuds[nom] + ddl
+        v += d * (g[j] - sum(z[f] * m.K[f][j] for f in m.libres))
+    return v
+
+
+def phasage(structure, charges1, charges2, tassement, effets):
+    """Two phases: the loads charges1 on the deck without its prop (state
+    1), then the prop put in service stress-free, the loads charges2 and
+    the settlement (node, dof, value) on that structure, added (state 2).
+    Names <effect>_1 and <effect>_2."""
+    m1 = STRUCTURES[structure]()
+    m2 = avec_etai(structure)()
+    r = {}
+    for nom, effet in effets.items():
+        e1 = statique(m1, effet, charges1) if effet[1] in m1.noeuds or effet[0] == "moment" else 0.0
+        r[nom + "_1"] = e1
+        r[nom + "_2"] = e1 + statique(m2, effet, charges2, [tassement])
+    return r
