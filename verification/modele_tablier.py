@@ -212,3 +212,37 @@ def phasage(structure, charges1, charges2, tassement, effets):
         r[nom + "_1"] = e1
         r[nom + "_2"] = e1 + statique(m2, effet, charges2, [tassement])
     return r
+
+
+def precontrainte(P, e, effets, tassement):
+    """The plane deck under a straight frictionless cable along bars 1 and
+    2 (0 to 10 m) at e under their axis, tensioned to P: its anchors push
+    P along the axis at e below it, the nodal loads (P, 0, P e) at 0 m and
+    (-P, 0, -P e) at 10 m; plus the settlement (node, dof, value). The
+    moment of a bar carrying the cable is the concrete's, anchor moments
+    included (the element's end moment)."""
+    m = portique()
+    m.assembler()
+    f = [0.0] * len(m.K)
+    n1, n3 = m.noeuds[1], m.noeuds[3]
+    f[3 * n1], f[3 * n1 + 2] = P, P * e
+    f[3 * n3], f[3 * n3 + 2] = -P, -P * e
+    r = {}
+    for nom, (genre, a, b) in effets.items():
+        if genre == "moment":
+            g, direct = m.fonctionnelle_moment(a, b)
+        elif genre == "reaction":
+            g, direct = m.fonctionnelle_reaction(a, b)
+        else:
+            g, direct = [0.0] * len(m.K), None
+            g[3 * m.noeuds[a] + b] = 1.0
+        z = m.adjoint(g)
+        v = sum(z[d] * f[d] for d in m.libres)
+        # A nodal load on a blocked DOF goes straight to its reaction.
+        if genre == "reaction" and 3 * m.noeuds[a] + b in m.bloques:
+            v -= f[3 * m.noeuds[a] + b]
+        nom_t, ddl_t, d_t = tassement
+        j = 3 * m.noeuds[nom_t] + ddl_t
+        v += d_t * (g[j] - sum(z[k] * m.K[k][j] for k in m.libres))
+        r[nom] = v
+    return r
