@@ -174,12 +174,14 @@ def avec_etai(structure):
     return construire
 
 
-def statique(m, effet, charges, imposes=()):
+def statique(m, effet, charges, imposes=(), forces=()):
     """An effect (kind, a, b as EFFETS, or 'deplacement' of a node's DOF)
     under downward forces {deck abscissa: P} on points of the mesh and
     imposed displacements [(node, dof, value)] of blocked DOFs: by the
     adjoint z = K^-1 g, P times the line at its point, and for an imposed
-    d on the blocked DOF j, d (g_j - z . K[:, j])."""
+    d on the blocked DOF j, d (g_j - z . K[:, j]); forces [(node, dof,
+    value)] are nodal loads along a DOF (on a blocked DOF, straight to its
+    reaction)."""
     genre, a, b = effet
     if genre == "moment":
         g, direct = m.fonctionnelle_moment(a, b)
@@ -196,37 +198,51 @@ def statique(m, effet, charges, imposes=()):
     for nom, ddl, d in imposes:
         j = 3 * m.noeuds[nom] + ddl
         v += d * (g[j] - sum(z[f] * m.K[f][j] for f in m.libres))
+    for nom, ddl, F in forces:
+        j = 3 * m.noeuds[nom] + ddl
+        if j in m.bloques:
+            v -= F if genre == "reaction" and (a, b) == (nom, ddl) else 0.0
+        else:
+            v += F * z[j]
     return v
 
 
-def phasage(structure, charges1, charges2, tassement, effets):
+def phasage(structure, charges1, charges2, tassement, effets, dilatation=0.0):
     """Two phases: the loads charges1 on the deck without its prop (state
     1), then the prop put in service stress-free, the loads charges2 and
     the settlement (node, dof, value) on that structure, added (state 2).
-    Names <effect>_1 and <effect>_2."""
+    Names <effect>_1 and <effect>_2. dilatation: alpha dT of a uniform
+    temperature of the deck in phase 2 (plane deck: EA alpha dT pushed
+    outwards at its ends)."""
     m1 = STRUCTURES[structure]()
     m2 = avec_etai(structure)()
     r = {}
     for nom, effet in effets.items():
         e1 = statique(m1, effet, charges1) if effet[1] in m1.noeuds or effet[0] == "moment" else 0.0
         r[nom + "_1"] = e1
-        r[nom + "_2"] = e1 + statique(m2, effet, charges2, [tassement])
+        N0 = E1 * 6.0 * dilatation
+        r[nom + "_2"] = e1 + statique(m2, effet, charges2, [tassement], [(1, 0, -N0), (7, 0, N0)] if N0 else ())
     return r
 
 
-def precontrainte(P, e, effets, tassement):
+def precontrainte(P, e, effets, tassement, dilatation=0.0):
     """The plane deck under a straight frictionless cable along bars 1 and
     2 (0 to 10 m) at e under their axis, tensioned to P: its anchors push
     P along the axis at e below it, the nodal loads (P, 0, P e) at 0 m and
     (-P, 0, -P e) at 10 m; plus the settlement (node, dof, value). The
     moment of a bar carrying the cable is the concrete's, anchor moments
-    included (the element's end moment)."""
+    included (the element's end moment). dilatation: alpha dT of a uniform
+    temperature of the deck bars, whose free elongation pushes N0 = EA
+    alpha dT outwards at the deck's ends (the inner nodes balance)."""
     m = portique()
     m.assembler()
     f = [0.0] * len(m.K)
     n1, n3 = m.noeuds[1], m.noeuds[3]
     f[3 * n1], f[3 * n1 + 2] = P, P * e
     f[3 * n3], f[3 * n3 + 2] = -P, -P * e
+    N0 = E1 * 6.0 * dilatation
+    f[3 * n1] -= N0
+    f[3 * m.noeuds[7]] += N0
     r = {}
     for nom, (genre, a, b) in effets.items():
         if genre == "moment":

@@ -7,4 +7,4 @@ EFFETS = {"DY6": ("deplacement", 6, 1), "R10": ("reaction", 3, 1), "RP": ("react
 
 
 def references():
-    return phasage("plan", {14.0: 100.0, 5.0: 50.0}, {26.0: 80.0}, (3, 1, -0.002), EFFETS)
+    return phasage("plan", {14.0: 100.0, 5.0: 50.0}, {26.0: 80.0}, (3, 1, -0.002), EFFETS, dilatation=1.0e-5 * 20.0)

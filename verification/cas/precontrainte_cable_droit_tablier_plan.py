@@ -9,4 +9,4 @@ EFFETS = {"DY2": ("deplacement", 2, 1), "R1": ("reaction", 1, 1), "R1X": ("react
 
 
 def references():
-    return precontrainte(1000.0, 0.3, EFFETS, (3, 1, -0.001))
+    return precontrainte(1000.0, 0.3, EFFETS, (3, 1, -0.001), dilatation=1.0e-5 * 20.0)
