@@ -126,22 +126,7 @@ class Maille:
     # ------------------------------------------------------------ element
 
     def raideur_locale(self, e):
-        k = modeles.zeros(6, 6)
-        ka = e["EA"] / e["l"]
-        k[0][0] = k[3][3] = ka
-        k[0][3] = k[3][0] = -ka
-        pos = [1, 2, 4, 5]
-        for a in range(4):
-            for b in range(4):
-                k[pos[a]][pos[b]] = e["kb"][a][b]
-        for lib, d in zip(e["lib"], (2, 5)):
-            if lib:
-                kdd = k[d][d]
-                ligne = list(k[d])
-                for a in range(6):
-                    for b in range(6):
-                        k[a][b] -= ligne[a] * ligne[b] / kdd
-        return k
+        return modeles.raideur_barre(e["EA"] / e["l"], e["kb"], e["lib"])
 
     def passage(self, e):
         c, s = e["c"], e["s"]
@@ -350,6 +335,20 @@ def effet_vehicule(ligne, ref, essieux, sens):
     return e
 
 
+def meilleure_paire(refs, val, espacement):
+    """Largest val[i] alone or val[i] + val[j] with refs[j] >= refs[i] +
+    espacement (refs sorted): a running maximum from the end."""
+    meilleur = max(val)
+    suffixe = [-math.inf] * (len(refs) + 1)
+    for k in range(len(refs) - 1, -1, -1):
+        suffixe[k] = max(suffixe[k + 1], val[k])
+    for k, r in enumerate(refs):
+        j = bisect.bisect_left(refs, r + espacement - 1e-9)
+        if j < len(refs):
+            meilleur = max(meilleur, val[k] + suffixe[j])
+    return meilleur
+
+
 def _sommets(f, refs):
     """Vertices of the parabolas through each interval of sorted refs
     (the effect is quadratic between its breakpoints)."""
@@ -396,15 +395,7 @@ def extreme_file(ligne, essieux, nb=1, espacement=0.0, **_):
         vS = _sommets(S, refs)
         tous = sorted(set(refs) | set(vE) | {v + espacement for v in vE} | {v - espacement for v in vE}
                       | set(vS) | {v + espacement for v in vS})
-        val = [E(r) for r in tous]
-        meilleur = max(meilleur, max(val))
-        suffixe = [-math.inf] * (len(tous) + 1)
-        for k in range(len(tous) - 1, -1, -1):
-            suffixe[k] = max(suffixe[k + 1], val[k])
-        for k, r in enumerate(tous):
-            j = bisect.bisect_left(tous, r + espacement - 1e-9)
-            if j < len(tous):
-                meilleur = max(meilleur, val[k] + suffixe[j])
+        meilleur = max(meilleur, meilleure_paire(tous, [E(r) for r in tous], espacement))
     return meilleur
 
 

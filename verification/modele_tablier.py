@@ -48,15 +48,20 @@ def _tablier(m, pile):
     return m
 
 
-def portique():
+def _portique(angle):
+    """The plane deck, its pier's springs turned by angle."""
     def pile(m):
         m.noeud(8, 22.0, -6.0)
         m.barre(7, 8, 5, E2 * 0.5, E2 * 0.05, excentrements=((0, 0), (0, -0.6)))
         m.bloquer(1, 0, 1)
         m.bloquer(3, 1)
         m.bloquer(7, 1)
-        m.ressort(8, (2e5, 1e6, 5e4), angle=20 * math.pi / 180)
+        m.ressort(8, (2e5, 1e6, 5e4), angle=angle)
     return _tablier(mm.Maille("plan"), pile)
+
+
+def portique():
+    return _portique(20 * math.pi / 180)
 
 
 def grillage():
@@ -74,14 +79,7 @@ def grillage():
 def espace():
     """The plane frame in the X, Z plane: (DX, DZ, -RY) are the plane's
     (DX, DY, RZ); IY bends the deck and the pier in that plane."""
-    def pile(m):
-        m.noeud(8, 22.0, -6.0)
-        m.barre(7, 8, 5, E2 * 0.5, E2 * 0.05, excentrements=((0, 0), (0, -0.6)))
-        m.bloquer(1, 0, 1)
-        m.bloquer(3, 1)
-        m.bloquer(7, 1)
-        m.ressort(8, (2e5, 1e6, 5e4))
-    return _tablier(mm.Maille("plan"), pile)
+    return _portique(0.0)
 
 
 STRUCTURES = {"plan": portique, "grille": grillage, "espace": espace}
