@@ -8,6 +8,8 @@ Lines are functions of the abscissa a along the deck, zero off it."""
 
 import math
 
+from modele_mobile import meilleure_paire
+
 
 def ligne_moment(L, s):
     """Moment at the section s of a simply supported span L under a unit
@@ -59,7 +61,6 @@ def extreme_file(f, coudes, essieux, nb_camions, espacement, debut, fin, pas=0.0
     axle, or an end of its contact, on a kink of the line (and those
     positions moved by the spacing), the best pair found by a running
     maximum over the sorted positions."""
-    import bisect
     meilleur = 0.0
     for sens in (1, 2):
         signe = 1 if sens == 1 else -1
@@ -73,13 +74,7 @@ def extreme_file(f, coudes, essieux, nb_camions, espacement, debut, fin, pas=0.0
         E = [effet_camion(f, coudes, r, essieux, sens) for r in refs]
         meilleur = max(meilleur, max(E))
         if nb_camions >= 2:
-            suffixe = [0.0] * (len(refs) + 1)
-            for k in range(len(refs) - 1, -1, -1):
-                suffixe[k] = max(suffixe[k + 1], E[k])
-            for k, r in enumerate(refs):
-                j = bisect.bisect_left(refs, r + espacement - 1e-9)
-                if j < len(refs):
-                    meilleur = max(meilleur, E[k] + suffixe[j])
+            meilleur = max(meilleur, meilleure_paire(refs, E, espacement))
     return meilleur
 
 

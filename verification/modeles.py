@@ -336,6 +336,27 @@ def maximum_1d(f, a, b, n=400, tol=1e-10):
     return max((f(a + meilleur * pas), a + meilleur * pas), (f(x), x))
 
 
+def raideur_barre(ka, kb, liberations):
+    """Local stiffness on (u1, v1, t1, u2, v2, t2) of a bar: axial ka, the
+    bending block kb on (v1, t1, v2, t2), the released end rotations
+    condensed out."""
+    k = zeros(6, 6)
+    k[0][0] = k[3][3] = ka
+    k[0][3] = k[3][0] = -ka
+    pos = [1, 2, 4, 5]
+    for a in range(4):
+        for c in range(4):
+            k[pos[a]][pos[c]] = kb[a][c]
+    for lib, d in zip(liberations, (2, 5)):
+        if lib:
+            kdd = k[d][d]
+            ligne = list(k[d])
+            for a in range(6):
+                for c in range(6):
+                    k[a][c] -= ligne[a] * ligne[c] / kdd
+    return k
+
+
 class Portique(Structure):
     """Plane frame in the X, Y plane, three DOFs a node: 0 DX, 1 DY, 2 RZ.
     A bar: EA, EI, optional shear area G As (Timoshenko), releases of its end
@@ -365,23 +386,7 @@ class Portique(Structure):
         its ends, releases condensed."""
         b = self.barres[num]
         L = b["L"]
-        kb = flexion_timoshenko(b["EI"], b["GAs"], L)
-        k = zeros(6, 6)
-        ka = b["EA"] / L
-        k[0][0] = k[3][3] = ka
-        k[0][3] = k[3][0] = -ka
-        pos = [1, 2, 4, 5]
-        for a in range(4):
-            for c in range(4):
-                k[pos[a]][pos[c]] = kb[a][c]
-        for lib, d in zip(b["liberations"], (2, 5)):
-            if lib:
-                kdd = k[d][d]
-                ligne = list(k[d])
-                for a in range(6):
-                    for c in range(6):
-                        k[a][c] -= ligne[a] * ligne[c] / kdd
-        return k
+        return raideur_barre(b["EA"] / L, flexion_timoshenko(b["EI"], b["GAs"], L), b["liberations"])
 
     def passage(self, num):
         """Local end DOFs from the nodes' global DOFs: rotation to the bar's

@@ -1,0 +1,7 @@
+"""Reference of surch_bc_tablier_espace: the load model over the lines of the espace deck (modele_tablier)."""
+
+from modele_tablier import references as effets
+
+
+def references():
+    return effets("bc", "espace")

@@ -1,0 +1,7 @@
+"""Reference of surch_convoi_tablier_grille: the load model over the lines of the grille deck (modele_tablier)."""
+
+from modele_tablier import references as effets
+
+
+def references():
+    return effets("convoi", "grille")

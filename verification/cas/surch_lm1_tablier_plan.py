@@ -1,0 +1,7 @@
+"""Reference of surch_lm1_tablier_plan: the load model over the lines of the plan deck (modele_tablier)."""
+
+from modele_tablier import references as effets
+
+
+def references():
+    return effets("lm1", "plan")
