@@ -536,3 +536,57 @@ def spectre_ec8(T, ag, S, TB, TC, TD, eta=1.0, plateau=2.5):
     if T <= TD:
         return ag * S * eta * plateau * TC / T
     return ag * S * eta * plateau * TC * TD / T ** 2
+
+
+# ---------------------------------------------------------------- variable sections
+
+
+def raideur_flexibilite(ei, L, ea, n=32):
+    """Stiffness on (u1, v1, t1, u2, v2, t2) of a plane bar whose EI(x) and
+    EA(x) vary along it, from its exact flexibility clamped at its origin
+    (virtual work: int (L - x)2 / EI, int (L - x) / EI, int 1 / EI,
+    int 1 / EA, by n Gauss intervals), completed by the equilibrium of the
+    bar. Shear deformation is not counted."""
+    from modeles import gauss
+    f11 = f12 = f22 = fa = 0.0
+    for k in range(n):
+        a, b = L * k / n, L * (k + 1) / n
+        f11 += gauss(a, b, lambda x: (L - x) ** 2 / ei(x))
+        f12 += gauss(a, b, lambda x: (L - x) / ei(x))
+        f22 += gauss(a, b, lambda x: 1 / ei(x))
+        fa += gauss(a, b, lambda x: 1 / ea(x))
+    d = f11 * f22 - f12 * f12
+    K22 = [[f22 / d, -f12 / d], [-f12 / d, f11 / d]]
+    # Origin's forces from the end's: V1 = -V2, M1 = -M2 - L V2.
+    T = [[-1.0, 0.0], [-L, -1.0]]
+    TK = mat_mul(T, K22)
+    k11 = mat_mul(TK, transposee(T))
+    k12 = TK
+    k4 = [[k11[0][0], k11[0][1], k12[0][0], k12[0][1]],
+          [k11[1][0], k11[1][1], k12[1][0], k12[1][1]],
+          [k12[0][0], k12[1][0], K22[0][0], K22[0][1]],
+          [k12[0][1], k12[1][1], K22[1][0], K22[1][1]]]
+    k = zeros(6, 6)
+    k[0][0] = k[3][3] = 1 / fa
+    k[0][3] = k[3][0] = -1 / fa
+    placer(k, k4, [1, 2, 4, 5])
+    return k
+
+
+def barre_variable_plan(st, num, i, j, ei, ea, masse=None):
+    """A plane bar of st whose section varies (ei(s), ea(s) of the abscissa
+    s from the origin; masse(xi) a mass per length, consistent): its
+    stiffness from its exact flexibility, its geometric stiffness and mass
+    from the cubic bar."""
+    (xi, yi), (xj, yj) = st.noeuds[i], st.noeuds[j]
+    L = math.hypot(xj - xi, yj - yi)
+    st.barres[num] = dict(i=i, j=j, L=L, c=(xj - xi) / L, s=(yj - yi) / L, excentrements=((0.0, 0.0), (0.0, 0.0)))
+    k = raideur_flexibilite(ei, L, ea)
+    kg = zeros(6, 6)
+    placer(kg, geometrique_flexion(L), [1, 2, 4, 5])
+    m = None
+    if masse is not None:
+        m = zeros(6, 6)
+        placer(m, masse_axiale(masse, L), [0, 3])
+        placer(m, masse_flexion(masse, L), [1, 2, 4, 5])
+    st.assembler(num, k, m, kg)
