@@ -590,3 +590,22 @@ def barre_variable_plan(st, num, i, j, ei, ea, masse=None):
         placer(m, masse_axiale(masse, L), [0, 3])
         placer(m, masse_flexion(masse, L), [1, 2, 4, 5])
     st.assembler(num, k, m, kg)
+
+
+def histoire_sol(st, direction, lignes, pas, n, alpha=0.0, beta=0.0, nombre=None):
+    """Relative displacements u(t_k), k = 0..n, under a ground acceleration
+    along 'direction' (lines at (i - 1) pas, linear between them), Rayleigh
+    damping C = alpha M + beta K (each mode xi = alpha / (2 w) + beta w / 2),
+    by modal superposition of Newmark's average acceleration (exact for the
+    scheme on the whole system with a classical damping). With beta, the
+    degrees of freedom without mass must be none (their damping forces
+    would not follow the statics)."""
+    md = modes(st, nombre)
+    xis = [alpha / (2 * math.sqrt(w2)) + beta * math.sqrt(w2) / 2 for w2, _ in md]
+    return histoire_modale(st, md, xis, charge_sol(st, direction, sol_lineaire(lignes, pas)), pas, n)
+
+
+def reactions(st, u):
+    """K u on the blocked degrees of freedom: the elastic support forces."""
+    f = mat_vec(st.K, u)
+    return {d: f[d] for d in st.bloques}
