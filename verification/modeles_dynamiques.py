@@ -605,7 +605,68 @@ def histoire_sol(st, direction, lignes, pas, n, alpha=0.0, beta=0.0, nombre=None
     return histoire_modale(st, md, xis, charge_sol(st, direction, sol_lineaire(lignes, pas)), pas, n)
 
 
-def reactions(st, u):
-    """K u on the blocked degrees of freedom: the elastic support forces."""
-    f = mat_vec(st.K, u)
-    return {d: f[d] for d in st.bloques}
+def reactions(st, u, charge=None):
+    """K u - f on the blocked degrees of freedom: the support forces that
+    balance the bars' elastic forces and the loads put on the supported
+    nodes themselves (no inertia or damping force: a blocked direction
+    carries no mass)."""
+    ku = mat_vec(st.K, u)
+    return {d: ku[d] - (charge[d] if charge else 0.0) for d in st.bloques}
+
+
+# ---------------------------------------------------------------- forced loads and convoys
+
+
+def signe_du_programme(phi):
+    """The mode's sign as the program lists it: its first component of the
+    largest absolute value made positive."""
+    m = max(abs(v) for v in phi)
+    for v in phi:
+        if abs(v) >= m * (1 - 1e-9):
+            return phi if v > 0 else [-x for x in phi]
+    return phi
+
+
+def charge_forcee(st, lignes, mode=None):
+    """The nodal forces of uniform line loads on bars ([(bar, (f1, .., fndl))]
+    in global axes): each bar's resultant half at each end node, no end
+    moment; with a mode, each non-zero component takes the sign of the
+    mode's displacement there (where it is not zero)."""
+    f = [0.0] * st.n
+    for b, q in lignes:
+        bb = st.barres[b]
+        for n in (bb["i"], bb["j"]):
+            for k, v in enumerate(q):
+                f[st.ddl(n, k)] += bb["L"] / 2 * v
+    if mode is not None:
+        f = [-v if v * p < 0 else v for v, p in zip(f, mode)]
+    return f
+
+
+def charge_convoi(st, noeuds, essieux, coeffs, s):
+    """Nodal loads of a convoy whose head has gone s along the deck
+    (noeuds: the deck's nodes in order; essieux: [(x behind the head,
+    weight, footprint length)]; coeffs: the global direction coefficients).
+    Each axle's weight spread uniformly over its footprint (at least 0.1)
+    centred at s - x; each piece of it on a deck element acts at its own
+    middle and goes to the element's two nodes by the lever rule; what
+    lies off the deck is lost."""
+    X = [0.0]
+    for a, b in zip(noeuds, noeuds[1:]):
+        (xa, ya), (xb, yb) = st.noeuds[a][:2], st.noeuds[b][:2]
+        X.append(X[-1] + math.hypot(xb - xa, yb - ya))
+    f = [0.0] * st.n
+    for x, P, I in essieux:
+        I = max(0.1, I)
+        c = s - x
+        u, w = c - I / 2, c + I / 2
+        for k in range(len(X) - 1):
+            a, b = max(X[k], u), min(X[k + 1], w)
+            if b <= a:
+                continue
+            part = (b - a) / I
+            g = ((a + b) / 2 - X[k]) / (X[k + 1] - X[k])
+            for n, share in ((noeuds[k], 1 - g), (noeuds[k + 1], g)):
+                for m, cm in enumerate(coeffs):
+                    f[st.ddl(n, m)] += cm * share * part * P
+    return f
