@@ -26,9 +26,8 @@ namespace {
 
 namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 
-// Sub-number of the critical-load message for a grid, which has no
-// geometric stiffness.
-constexpr int CRIT_GRILLE = 5;
+// Message of a grid, which has no geometric stiffness.
+constexpr int CRIT_MSG_GRILLE = 2341;
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
@@ -108,7 +107,7 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   namespace P = QOR_PILOTES_MOD;
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution charge critique  - ", "- Execution charge critique  - ", true);
-  if (P::PIL_REFUSER_GRILLE(QOR_DZ1_RESOL::DZ1_MSG_CRITIQUE, CRIT_GRILLE)) {
+  if (P::PIL_REFUSER_GRILLE(CRIT_MSG_GRILLE, 0)) {
     ier = P::PILOTE_ECHEC;
     return;
   }

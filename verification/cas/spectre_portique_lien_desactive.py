@@ -1,5 +1,6 @@
 """Reference of spectre_portique_lien_desactive: two massless cantilever
-columns of 5 and 4 m (k = 3 EI / h3 each) carrying 20 t each at the same
+columns, steel of 5 m and concrete of 4 m (k = 3 EI / h3 each), carrying
+20 t each at the same
 level, tied by a link hinged at both ends (its axial stiffness
 kb = EA / L, no moment: the columns stay cantilevers); then the link
 deactivated.
@@ -12,7 +13,7 @@ table, linear between its periods."""
 
 import math
 
-E, I, EA, L, M = 3e7, 0.01, 3e7 * 0.05, 8.0, 20.0
+EI1, EI2, EA, L, M = 2.1e8 * 2e-3, 3e7 * 0.01, 3e7 * 0.05, 8.0, 20.0
 H1, H2 = 5.0, 4.0
 TABLE = [(0.0, 3.0), (0.2, 7.0), (0.6, 5.0), (4.0, 1.0)]
 
@@ -25,7 +26,7 @@ def sa(T):
 
 
 def references():
-    k1, k2, kb = 3 * E * I / H1 ** 3, 3 * E * I / H2 ** 3, EA / L
+    k1, k2, kb = 3 * EI1 / H1 ** 3, 3 * EI2 / H2 ** 3, EA / L
     a, b, d = k1 + kb, k2 + kb, -kb
     tr, det = a + b, a * b - d * d
     s = math.sqrt(tr * tr / 4 - det)
