@@ -30,6 +30,8 @@ namespace DZZ = DZZ_TABMODS_MODE_CRITIQUE_BD_MOD;
 constexpr int CRIT_MSG_SANS_EFFORT = 2310;
 // Compressed bars near their own Euler load at a mode's coefficient.
 constexpr int CRIT_MSG_BARRES_ELANCEES = 2311;
+// Message of a grid, which has no geometric stiffness.
+constexpr int CRIT_MSG_GRILLE = 2341;
 
 // A failed KG build: 44201 names the bar without material.
 void CRIT_ECHEC_KG(int ier, int barre) {
@@ -158,6 +160,10 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
   namespace P = QOR_PILOTES_MOD;
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution charge critique  - ", "- Execution charge critique  - ", true);
+  if (P::PIL_REFUSER_GRILLE(CRIT_MSG_GRILLE, 0)) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
   P::Cadre c;
   int code = 0;
   P::PIL_OUVRIR(20, VA, KA, c, code);
@@ -170,11 +176,13 @@ void QOR_CALCUL_CHARGE_CRITIQUE(VUES::VueV VA, VUES::VueK KA, int& ier) {
     P::PIL_LIBERER(c);
     P::PIL_BANNIERE("- Execution charge critique terminee - ", "- Execution charge critique terminee  - ", true);
   };
-  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge critique")) {
+  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
+  // A special bar in service (once the bars are put in service) is refused
+  // by name: its springs have no geometric stiffness.
+  if (code == 0 && P::PIL_REFUSER_SPECIALE(c, "calcul charge critique")) {
     ier = P::PILOTE_ECHEC;
     return fin();
   }
-  CHG_ACTIVATION_MOD::CHGPHAS_ACTIVATIONBARREAPPUI(false, c.WB, c.KB, code);
   if (code == 0 && P::LOC_OK_DECOLL(KA)) {
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 5, 1);  // "erreur : appui avec decollement non autorise "
     code = 1;

@@ -12,6 +12,7 @@
 #include "Calcul/QOR_VERIF_ETUDE_DEPLA_BARRE_MOD.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/MPP_PARAM_MODE_MOD.hpp"
+#include "Dynamique/MP_DEF_MASSE_MODALE.hpp"
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
@@ -299,6 +300,10 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
   (void)WA;  // the same reals as VA
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution mode propre  - ", "- Execution mode propre  - ", true);
+  if (P::PIL_REFUSER_GRILLE(MP_DEF_MASSE_MODALE::MP_MSG_MASSES, MP_DEF_MASSE_MODALE::MP_GRILLE)) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
   P::Cadre c;
   int e = 0;
   if (!P::PIL_PROLOGUE(STRUCTURE_POUR_CALCUL, VA, KA, c, e)) {

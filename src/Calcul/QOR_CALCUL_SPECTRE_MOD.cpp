@@ -307,9 +307,7 @@ void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, i
                         QRN_NOYAU_COMPATIBILITE::FacteursGardes* facteurs_k) {
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution spectre dynamique - ", "- Execution spectre dynamique  - ", true);
-  if (MDL_MODELE_MOD::MDL_TYPE_PB == QOR_TYPE_PB::PB_GRILLE) {
-    // A grid has no masses and no modes: refused before anything is read.
-    QORERR_MOD::QORERR_SIGNALER(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 5, 0);
+  if (P::PIL_REFUSER_GRILLE(SP1_SPECTRE_MOD::SP1_MSG_SPECTRE, 5)) {
     ier = P::PILOTE_ECHEC;
     return;
   }

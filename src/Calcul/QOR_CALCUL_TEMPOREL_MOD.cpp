@@ -41,6 +41,7 @@ constexpr int TE_DDL_PLASTIQUE_SANS_MASSE = 44200;
 constexpr int TE_AMORT_NON_DEFINI = 27;  // sub-number: a bar's material naming an undefined damping
 
 constexpr int TE_RIEN_A_INTEGRER = 28;  // sub-number: no definition of the run's kind stored
+constexpr int TE_MSG_GRILLE = 2340;  // a grid, which has no masses
 
 void TE_BANDEAU(const char* ligne) { QORERR_MOD::QORERR_ECRIRE_CANAUX(ligne); }
 
@@ -198,6 +199,10 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
   (void)WA;  // the same reals as VA
   ier = P::PILOTE_OK;
   P::PIL_BANNIERE("- Execution calcul temporel  - ", "- Execution calcul temporel  - ", true);
+  if (P::PIL_REFUSER_GRILLE(TE_MSG_GRILLE, 0)) {
+    ier = P::PILOTE_ECHEC;
+    return;
+  }
   int e = 0;
   P::Cadre c;
   P::PIL_OUVRIR(STRUCTURE_POUR_CALCUL, VA, KA, c, e);

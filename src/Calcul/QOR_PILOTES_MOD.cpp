@@ -11,6 +11,7 @@
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Base/TEXTE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_FIXE_MOD.hpp"
@@ -216,6 +217,12 @@ bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul) {
   const auto& nums = PRS_MOD::PRS_LST_NUM_EXT_BAR;
   const std::int32_t numero = rang >= 1 && std::size_t(rang) <= nums.size() ? nums[std::size_t(rang - 1)] : rang;
   QORERR_MOD::QORERR_SIGNALER(PIL_MSG_BARRE_SPECIALE, numero, 0, calcul);
+  return true;
+}
+
+bool PIL_REFUSER_GRILLE(int numero, int param) {
+  if (MDL_MODELE_MOD::MDL_TYPE_PB != QOR_TYPE_PB::PB_GRILLE) return false;
+  QORERR_MOD::QORERR_SIGNALER(numero, param, 0);
   return true;
 }
 

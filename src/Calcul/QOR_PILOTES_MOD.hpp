@@ -16,7 +16,8 @@
 //   structure    PIL_LIRE_STRUCTURE: "+k" read into it in the driver's mode;
 //                the top after the structure is noted (Cadre::sommet)
 //   refusals     PIL_REFUSER_SPECIALE (an active special bar, message 1130),
-//                LOC_OK_DECOLL (an active support lifted off)
+//                LOC_OK_DECOLL (an active support lifted off),
+//                PIL_REFUSER_GRILLE (a grid, for the dynamic runs)
 //   release      PIL_LIBERER: the top back to the top after the structure
 //   failure      PIL_MESSAGE_ECHEC: the driver's message with the step's code
 //                (1131 for a code the message has no text for), status 2
@@ -179,6 +180,12 @@ bool PIL_SANS_APPUI();
 // True when an active bar of the structure in the stack is special; then
 // message 1130 names the bar (user number) and `calcul`, the run refused.
 bool PIL_REFUSER_SPECIALE(const Cadre& c, std::string_view calcul);
+
+// True when the structure is a grid, which has no masses and no geometric
+// stiffness: the eigenmode, spectrum, time-history and critical-load runs
+// are refused before anything is read, with message `numero`, sub-number
+// `param`, that names the grid.
+bool PIL_REFUSER_GRILLE(int numero, int param);
 
 // True when the uplift treatment is on and some active support is lifted
 // off (its word at TGA_L0DCOL + i of KA non-zero). The moving-load,

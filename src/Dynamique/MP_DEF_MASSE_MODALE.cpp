@@ -580,7 +580,7 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   for (int k = 1; k <= 120; ++k) TVD_ICLE(k) = 0;
   if (c.type == QOR_TYPE_PB::PB_GRILLE) {
     // Refused in one message; the command's lines go with it.
-    MP_MESSAGE(9, 0);
+    MP_MESSAGE(MP_GRILLE, 0);
     MP_SAUTER_COMMANDE(CAR, VA, KA, ier);
     return;
   }

@@ -29,8 +29,9 @@
 
 namespace MP_DEF_MASSE_MODALE {
 
-// Message of the masses, at their definition and when a run builds them.
-inline constexpr int MP_MSG_MASSES = 1200;
+// Message of the masses, at their definition and when a run builds them;
+// its sub-number for a grid, which has no masses.
+inline constexpr int MP_MSG_MASSES = 1200, MP_GRILLE = 9;
 
 enum Statut : int { MP_OK = 0, MP_CUMUL_REFUSE = 20 };  // a grid: refused by its message, status 0
 

@@ -26,6 +26,7 @@
 #include "Noyau_double/QOR_M8_PTS_BARRES.hpp"
 #include "Noyau_double/QOR_R2_BARRES.hpp"
 #include "Noyau_double/QOR_R3_PSE.hpp"
+#include "Noyau_double/QOR_R4_BARRES.hpp"
 #include "Noyau_double/QOR_ROTB_BARRES.hpp"
 #include "Noyau_double/SMX_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -258,6 +259,12 @@ bool G6_BARRE_A_EFFETS(int ib, int& famille, VUES::VueK KB) {
   if (QOR_M8_PTS_BARRES::M8_PTS_BAR_NOMBRE(ib, KB) <= 0) return false;
   if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(ib, KB)) return false;
   famille = QOR_C0_CARAS::C0_BAR_FAMILLE(ib, KB);
+  if (famille == QOR_C0_CARAS::FAMILLE_SPECIALE) {
+    // A special bar of a linear run (modes, spectra, convoys, forced
+    // loads): its springs as they stand, without plastic part.
+    const int t = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+    return t == QOR_TYPE_PB::PB_PLAN || t == QOR_TYPE_PB::PB_ESPACE;
+  }
   return famille == QOR_C0_CARAS::FAMILLE_ORDINAIRE || famille == QOR_C0_CARAS::FAMILLE_PSE;
 }
 
@@ -296,6 +303,10 @@ void LOC_EFFETS_POINTS_BARRES(int premiere, int derniere, LectureDN lire, std::s
         QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(b->r2, ib, DE, KB, WB, sans_transport, remplacer);
       else
         QOR_R2_BARRES::R2_BAR_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
+    } else if (famille == QOR_C0_CARAS::FAMILLE_SPECIALE) {
+      const double zero[2 * G6_NDL_MAX] = {};
+      const std::span<const double> Z(zero, size_t(2 * ndl));
+      QOR_R4_BARRES::R4_BAR_ETUDE_PTS_DE_NL(ib, Z, DE, Z, KB, WB);
     } else {
       QOR_R3_PSE::R3_PSE_ETUDE_PTS_DE(ib, DE, KB, WB, sans_transport);
     }

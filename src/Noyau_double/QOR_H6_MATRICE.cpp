@@ -245,18 +245,6 @@ void LOC_LISTER_BARRES(const QOR_S2_BARRES::SourceMasses& source, bool& ok_masse
   }
 }
 
-// Row sums over columns 1..NDL of each end's own block (block 1 the origin,
-// block 3 the end) of a block table MR(NDL, NDL, 3): masse(e, j), e 0..1.
-using MassesBouts = std::array<std::array<double, 6>, 2>;
-MassesBouts LOC_SOMMES_LIGNES_BOUTS(const std::vector<double>& mr, int ndl) {
-  MassesBouts m{};
-  for (int e = 0; e < 2; ++e)
-    for (int j = 0; j < ndl; ++j)
-      for (int c = 0; c < ndl; ++c)
-        m[std::size_t(e)][std::size_t(j)] += mr[std::size_t((2 * e * ndl + c) * ndl + j)];
-  return m;
-}
-
 // True when an active rigid support at node `noeud` blocks degree of freedom
 // k; supports that are not rigid, or not defined, are passed over, and so
 // are inactive ones: they hold nothing in the dynamic system (neither in K
@@ -274,6 +262,35 @@ bool LOC_APPUI_BLOQUE(int noeud, int k, VUES::VueK KB) {
   return false;
 }
 
+// The bar's plastic freedom k is along its own axes: d, its direction in
+// global axes, and s, the sum of the bar's axes in global axes. A matrix M
+// of global axes gives it the mass d' M s, row k of M turned to the bar's
+// axes and summed (row k of M itself for a bar along the global axes). A
+// grid keeps the global rank (its bars have no mass and are not turned so).
+struct DirectionPlastique {
+  std::vector<double> d, s;
+};
+DirectionPlastique LOC_DIRECTION_PLASTIQUE(int b, int k, int ndl, VUES::VueK KB, VUES::VueV WB) {
+  DirectionPlastique r{std::vector<double>(std::size_t(ndl), 0.0), std::vector<double>(std::size_t(ndl), 1.0)};
+  r.d[std::size_t(k - 1)] = 1.0;
+  const int type = QOR_M1_STRUCTURE::QOR_M1_TYPE_PB(KB);
+  if (type != QOR_TYPE_PB::PB_PLAN && type != QOR_TYPE_PB::PB_ESPACE) return r;
+  const std::vector<double> d = r.d, s = r.s;
+  QOR_ROTB_BARRES::ROTB_GEN_ROT_V_VERS_GLB(r.d, b, d, KB, WB);
+  QOR_ROTB_BARRES::ROTB_GEN_ROT_V_VERS_GLB(r.s, b, s, KB, WB);
+  return r;
+}
+
+// d' M s for M(i, j) = m(i, j).
+template <class Terme>
+double LOC_MASSE_DIRECTION(const DirectionPlastique& p, Terme m) {
+  double somme = 0.0;
+  for (std::size_t i = 0; i < p.d.size(); ++i)
+    if (p.d[i] != 0.0)
+      for (std::size_t j = 0; j < p.s.size(); ++j) somme += p.d[i] * m(i, j) * p.s[j];
+  return somme;
+}
+
 // The special-bar check of one bar whose plastic freedom is k.
 void LOC_VERIF_UNE_BARRE(const QOR_S2_BARRES::SourceMasses& source, int b, int k, BlocsBarre& x, int& ier,
                          int& num_bar_erreur, VUES::VueK KB, VUES::VueV WB) {
@@ -283,9 +300,14 @@ void LOC_VERIF_UNE_BARRE(const QOR_S2_BARRES::SourceMasses& source, int b, int k
     num_bar_erreur = b;
     return;
   }
-  // The bar's own lumped masses at its ends (zero for a grid: no blocks).
-  MassesBouts masse_b{};
-  if (LOC_BLOCS_GLB(source, b, true, Entrees::toutes, x, KB, WB)) masse_b = LOC_SOMMES_LIGNES_BOUTS(x.glb, ndl);
+  const std::size_t n = std::size_t(ndl);
+  const DirectionPlastique dir = LOC_DIRECTION_PLASTIQUE(b, k, ndl, KB, WB);
+  // The bar's own lumped masses at its ends (zero for a grid: no blocks):
+  // each end's own block, column-major.
+  std::array<double, 2> masse_b{};
+  if (LOC_BLOCS_GLB(source, b, true, Entrees::toutes, x, KB, WB))
+    for (std::size_t e = 0; e < 2; ++e)
+      masse_b[e] = LOC_MASSE_DIRECTION(dir, [&](std::size_t i, std::size_t j) { return x.glb[(2 * e * n + j) * n + i]; });
   std::array<int, 2> noeuds{0, 0};
   QOR_G4_BARRES::QOR_G4_BAR_LIRE_NOEUDS(b, noeuds, ier, KB);
   if (ier != 0) {
@@ -293,15 +315,19 @@ void LOC_VERIF_UNE_BARRE(const QOR_S2_BARRES::SourceMasses& source, int b, int k
     return;
   }
   constexpr double TOLERANCE = 1.0e-10;
-  std::vector<double> mn(std::size_t(ndl * ndl));
-  for (int e = 0; e < 2; ++e) {
-    const int noeud = noeuds[std::size_t(e)];
+  std::vector<double> mn(n * n);
+  for (std::size_t e = 0; e < 2; ++e) {
+    const int noeud = noeuds[e];
     double masse_n = 0.0;
     std::fill(mn.begin(), mn.end(), 0.0);
     if (source.lire_masse_noeud(noeud, ndl, mn) == 0)
-      for (int c = 0; c < ndl; ++c) masse_n += mn[std::size_t(c * ndl + k - 1)];
-    if (std::abs(masse_b[std::size_t(e)][std::size_t(k - 1)] + masse_n) > TOLERANCE) continue;
-    if (LOC_APPUI_BLOQUE(noeud, k, KB)) continue;
+      masse_n = LOC_MASSE_DIRECTION(dir, [&](std::size_t i, std::size_t j) { return mn[j * n + i]; });
+    if (std::abs(masse_b[e] + masse_n) > TOLERANCE) continue;
+    // Held when every global direction the freedom moves along is blocked.
+    bool tenu = true;
+    for (std::size_t i = 0; i < n && tenu; ++i)
+      if (std::abs(dir.d[i]) > 1e-12) tenu = LOC_APPUI_BLOQUE(noeud, int(i) + 1, KB);
+    if (tenu) continue;
     ier = H6_DDL_PLASTIQUE_SANS_MASSE;
     num_bar_erreur = b;
     return;

@@ -143,6 +143,38 @@ TEST_F(SpectreProgramme, OscillateurSimple) {
   EXPECT_NE(lis.find("20.00", appui), std::string::npos) << lis;
 }
 
+// The column of OscillateurSimple as an ordinary bar and as a special bar
+// of the same springs (K1 = SX, K2 = 0: no shear flexibility, K3 = IZ):
+// the special bar's efforts and displacements at its study sections are
+// those of its springs as they stand, the foot's shear m Sa, its moment
+// m Sa H and the head's displacement Sa / w^2, not zero.
+TEST_F(SpectreProgramme, UneBarreSpecialeDonneSesEffortsAuxSectionsDEtude) {
+  const double w2 = 3 * EI / (MASSE * H * H * H);
+  for (const char* carac : {"TOUT SX 0.01 IZ 8E-5\n", "SPECIALE 1 BETAK 0.01 0. 8E-5\nEFFORT 0. 1E9 0.\n"}) {
+    SCOPED_TRACE(carac);
+    DONNEES("f.qor", std::string("STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 0. 4.\nBARRE\n1 1 2\nCARAC\n") +
+                         carac +
+                         "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\nMATERIAUX\nTOUT MATERIAU 1\n"
+                         "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+                         "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
+                         "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 2. AY 2.\nPERIODE 10. AX 2. AY 2.\n"
+                         "SPECTRE 5 CQC SPECTRE 1 VALEUR X 1. REGLE3\nEXECUTER SPECT 5\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const S::Tableau f = combine(5, S::SPEC_EFFORTS_BARRES);
+    ASSERT_EQ(f.n3, 2);
+    EXPECT_NEAR(std::abs(f(1, 2, 1)), MASSE * SA, 1e-6 * MASSE * SA);          // shear at the foot
+    EXPECT_NEAR(std::abs(f(1, 3, 1)), MASSE * SA * H, 1e-6 * MASSE * SA * H);  // moment at the foot
+    EXPECT_NEAR(f(1, 3, 2), 0.0, 1e-6 * MASSE * SA * H);                       // none at the head
+    const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
+    EXPECT_NEAR(std::abs(d(1, 1, 2)), SA / w2, 1e-6 * SA / w2);  // the head, in global axes
+    EXPECT_NEAR(combine(5, S::SPEC_REACTIONS)(1, 1), MASSE * SA, 1e-6 * MASSE * SA);
+    fermer_base();
+    std::filesystem::remove(dir_ / "BASEIND");
+    std::filesystem::remove(dir_ / "BASEDAT");
+  }
+}
+
 // The shipped example: a straight deck on two piers, whose longitudinal and
 // vertical modes have no transverse participation and the reverse. Case 11
 // (X alone) moves the deck along X only, case 12 (Y alone) across only;

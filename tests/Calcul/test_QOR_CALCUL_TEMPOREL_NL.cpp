@@ -87,8 +87,8 @@ class PileSpeciale : public essai_calcul::ProgrammeCalcul {
 
 // The pier's data with a bar block and an accelerogram of the given rows.
 std::string PILE(const std::string& barre, const std::vector<double>& ag, const std::string& methode = "METHODE 1",
-                 const std::string& pas = "0.01", const std::string& hauteur = "8.", const std::string& masse = "800.",
-                 const std::string& amortissement = "") {
+                 const std::string& masses = "800. 800. 0.", const std::string& pas = "0.01",
+                 const std::string& hauteur = "8.", const std::string& amortissement = "") {
   std::string acc;
   for (double a : ag) acc += "  AX " + std::to_string(a) + "\n";
   return "ERREUR 'pile.err'\nLISTING 'pile.lis'\nSTRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\n"
@@ -97,7 +97,7 @@ std::string PILE(const std::string& barre, const std::vector<double>& ag, const 
          (amortissement.empty() ? "" : " AMORTISSEMENT 1") +
          "\nMATERIAUX\nTOUT MATERIAU 1\n"
          "APPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
-         "MASSES\nNOEUD 2 DIAGONALE " + masse + " " + masse + " 0.\n"
+         "MASSES\nNOEUD 2 DIAGONALE " + masses + "\n"
          "ACCELEROGRAMME 1 'impulsion'\nPASTEMPS " + pas + " " +
          methode + "\nACCELERATIONS\n" + acc + "EXECUTER ACCELEROGRAMME\nFINIR\n";
 }
@@ -193,7 +193,7 @@ TEST_F(PileSpeciale, GlissementCommeLOscillateurAPlusieursPas) {
     std::snprintf(barre, sizeof barre, "SPECIALE 1 BETAK %g %g %g\nEFFORT 0. %g 0.\n", c.sx, c.sy, c.iz, c.fy);
     std::snprintf(amort, sizeof amort, "RAYLEIGH MASSES %g", c.alpha);
     fs::remove(dir_ / "BASEIND"), fs::remove(dir_ / "BASEDAT");
-    DONNEES("pile.qor", PILE(barre, ag, "METHODE 1", pas, h, masse, c.alpha > 0.0 ? amort : ""));
+    DONNEES("pile.qor", PILE(barre, ag, "METHODE 1", std::string(masse) + " " + masse + " 0.", pas, h, c.alpha > 0.0 ? amort : ""));
     ASSERT_EQ(EXECUTER({"pile.qor"}), 0) << sortie_;
     const auto main = OSCILLATEUR(c.fy, c.alpha * c.masse, c.dt, ag, kc, c.masse);
     ASSERT_LT(main.back().up, -5 * c.fy / kc);
@@ -232,6 +232,32 @@ TEST_F(PileSpeciale, SeuilHorsDAtteinteCommeLeCalculLineaire) {
     EXPECT_NEAR(u_nl[i], u_lin[i], 1e-9 * amp) << i;
     EXPECT_NEAR(r_nl[i], r_lin[i], 1e-9 * k * amp) << i;
   }
+}
+
+// The pier's shear spring acts along its local y, which is global -X: its
+// head's mass along X alone carries the plastic freedom, and the run gives
+// the history of a head massed along X and Y (the vertical motion is not
+// excited); a mass along Y alone, the pier's axis, is refused.
+TEST_F(PileSpeciale, LaMasseSuitLaDirectionDuRessortPlastique) {
+  const auto ag = TRIANGLE();
+  DONNEES("xy.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 1500. 0.\n", ag));
+  ASSERT_EQ(EXECUTER({"xy.qor"}), 0) << sortie_;
+  std::vector<double> u_xy, r_xy;
+  lire_historique(int(ag.size()), u_xy, r_xy);
+  fs::remove(dir_ / "BASEIND"), fs::remove(dir_ / "BASEDAT");
+  DONNEES("x.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 1500. 0.\n", ag, "METHODE 1", "800. 0. 0."));
+  ASSERT_EQ(EXECUTER({"x.qor"}), 0) << sortie_ << LIRE(dir_ / "pile.err");
+  std::vector<double> u_x, r_x;
+  lire_historique(int(ag.size()), u_x, r_x);
+  ASSERT_EQ(u_x.size(), u_xy.size());
+  double amp = 0;
+  for (double u : u_xy) amp = std::max(amp, std::abs(u));
+  ASSERT_GT(amp, 1e-3);
+  for (std::size_t i = 0; i < u_x.size(); ++i) EXPECT_NEAR(u_x[i], u_xy[i], 1e-9 * amp) << i;
+  DONNEES("y.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 1500. 0.\n", ag, "METHODE 1", "0. 800. 0."));
+  EXPECT_NE(EXECUTER({"y.qor"}), 0) << sortie_;
+  EXPECT_NE(LIRE(dir_ / "pile.err").find("masse non definie pour le ddl plastique pour la barre"), std::string::npos)
+      << LIRE(dir_ / "pile.err");
 }
 
 // Refusals of the nonlinear run: the HHT alpha has no incremental form;
