@@ -211,6 +211,50 @@ EFFORT MZ
   EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -3483.0, LISTE));
 }
 
+// A span whose supports are springs: a reaction line of an elastic support
+// is its spring's force, the supports stiff enough to be the rigid ones. On
+// a 20 m span (two bars of 10 m) on its ends, one lane of 3 m, the deck's
+// traffic class 1 (alpha 1): each end's reaction at most 300 x ((1 - 0.2/20)
+// + (1 - 1.4/20)) = 576 (the tandem's contacts of 0.4 m on the deck, its
+// axles 1.2 m apart) plus 9 x 3 x 20/2 = 270 over the span, 846 kN; at
+// least 0 (the line never changes sign). Either support elastic, or both
+// (the run used to stop, with no reason, unless the first was rigid).
+TEST_F(Execution, ElasticSupportsGiveTheirSpringsForces) {
+  struct Cas {
+    const char *premier, *second;
+  };
+  for (const Cas c : {Cas{"DIAGONALE 1e9 1e9 0", "DIAGONALE 0 1e9 0"}, Cas{"DIAGONALE 1e9 1e9 0", "DY"},
+                      Cas{"DX DY", "DIAGONALE 0 1e9 0"}}) {
+    SCOPED_TRACE(std::string(c.premier) + " / " + c.second);
+    const std::string donnees = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10, 20}, 2) +
+                                "TOUT SX 6.5 IZ 4.2 VY 0.9 WY 1.6\n" + essai_surch::BETON + "APPUI\n1 NOEUD 1 " +
+                                c.premier + "\n2 NOEUD 3 " + c.second + R"(
+TABLIER CLASSE 1 CLASSE CLASSEOPT 1
+BARRE 1 A 2
+ZONES
+1 LARG 3.0
+SURCH 1 'LM1'
+REACTIONS FY
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH 1 APPUI TOUT
+FINIR
+)";
+    std::map<std::string, Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(donnees, b, console), 0) << console;
+    EXPECT_EQ(console.find("calcul arrete avant sa fin"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1")) << console;
+    for (const int a : {1, 2}) {
+      SCOPED_TRACE(a);
+      ASSERT_TRUE(b["X1"].appuis.count(a) && b["X1"].appuis_max.count(a)) << console;
+      EXPECT_TRUE(proches(b["X1"].appuis_max.at(a)[1], 846.0, LISTE));
+      EXPECT_NEAR(b["X1"].appuis.at(a)[1], 0.0, 1e-6);
+    }
+  }
+}
+
 // A convoy wider than a zone it loads is placed there by no file: the zone
 // is named with the convoy as an error, the case computed on its other zones
 // or not at all. On the 20 m span: two zones of 2 m and 3.5 m, a user
