@@ -44,7 +44,12 @@ constexpr int STRUCTURE_SURCHARGES = 18;  // reading mode of "+k" for this run
 constexpr int MSG_CALCUL = 3010;
 enum CodeRun : int { RUN_BD = 2, RUN_TABLIER = 5, RUN_MATRICE_VIDE = 6, RUN_BARRE_TABLIER = 7 };
 
-void LOC_ECHEC(int code) { QORERR_MOD::QORERR_SIGNALER(MSG_CALCUL, 1, code); }
+// The step's message 3010, or message 1131 with the code when 3010 has no
+// text for it (a code of the kernel passed on).
+void LOC_ECHEC(int code) {
+  if (QORERR_MOD::QORERR_A_TEXTE(MSG_CALCUL, 1, code)) return QORERR_MOD::QORERR_SIGNALER(MSG_CALCUL, 1, code);
+  QORERR_MOD::QORERR_SIGNALER(P::PIL_MSG_ECHEC, 0, code, "calcul charge mobile, code : " + std::to_string(code));
+}
 
 void LOC_LIGNE(const char* console, const char* fichier) {
   P::PIL_ECRIRE_CONSOLE(console);

@@ -153,6 +153,11 @@ TEST_F(Commandes, DeckRefusals) {
   m = executer("TABLIER BARRE 1, 2, 3\n");
   EXPECT_EQ(compter(m, "erreur : barre du tablier"), 1) << m;
   EXPECT_EQ(tablier().NUMS_BARRES_TAB.size(), 3u);
+  // Bars that follow each other along the deck are a deck whichever way
+  // they run: bar 2 then bar 1 (3-2, 2-1) is stored.
+  m = executer("TABLIER BARRE 2, 1\n");
+  EXPECT_EQ(compter(m, "tablier non enregistre"), 0) << m;
+  EXPECT_EQ(tablier().NUMS_BARRES_TAB, (std::vector<std::int32_t>{2, 1}));
   // Zone 1 given again without its width: the zones have no width, nothing
   // is stored, and said.
   m = executer("TABLIER\nZONES\n1\n");
