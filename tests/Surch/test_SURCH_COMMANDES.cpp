@@ -395,6 +395,42 @@ TEST_F(Eurocode, CoefficientsStoredAndPushed) {
   EXPECT_EQ(c.TAB_ALPHA_TS[5], 0.5);
 }
 
+// An adjustment factor below 0 has no meaning (0 takes the load away): it
+// is refused alone, by name (message 1145), and keeps its value; the rest
+// of the line is kept. Class 1's standard factors are 1.0 (tandems, both
+// ranks), 1.0 and 1.2 (densities), beta 0.8.
+TEST_F(Eurocode, NegativeFactorsAreRefusedAlone) {
+  using SURCH_EU_MOD::SURCH_EU_COEFFICIENTS;
+  const std::string m = executer("EUROCODE\nCLASSE 1 COEFFS TANDEMS -1., -1. DENSITES 0.5 LM2 -0.2\n"
+                                 "CLASSE 2 COEFFS TANDEMS 0.7, -0.3 DENSITES -1.\n");
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 1, TANDEMS -1 (de 0 a 1e+15)"), 2) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 1, LM2 -0.2 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 2, TANDEMS -0.3 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 2, DENSITES -1 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur :"), 5) << m;
+  const auto& c = SURCH_EU_COEFFICIENTS;
+  EXPECT_EQ(c.TAB_ALPHA_TS[0], 1.0);
+  EXPECT_EQ(c.TAB_ALPHA_TS[1], 1.0);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[0], 0.5);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[1], 0.5);
+  EXPECT_EQ(c.TAB_BETA_LM2[0], 0.8);
+  EXPECT_EQ(c.TAB_ALPHA_TS[2], 0.7);
+  EXPECT_EQ(c.TAB_ALPHA_TS[3], 0.8);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[2], 0.7);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[3], 1.0);
+  // Stored and in the engine as kept.
+  bool existe = false;
+  int ier = -1;
+  SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(lm1(1, 1), (std::array<double, 4>{1.0, 300, 0.5, 9}));
+  EXPECT_EQ(lm1(2, 2), (std::array<double, 4>{0.8, 200, 1.0, 2.5}));
+  EXPECT_EQ(beta(1), 0.8);
+  // 0 is a factor: the tandems taken away.
+  EXPECT_EQ(executer("EUROCODE\nCLASSE 1 COEFFS TANDEMS 0.\n"), "");
+  EXPECT_EQ(lm1(1, 1)[0], 0.0);
+}
+
 TEST_F(Eurocode, RefusedListsAndClasses) {
   for (const char* lignes : {"CLASSE 1 COEFFS TANDEMS 1, 1, 1\n", "POIDS TANDEMS 300, 200, 100, 50\n", "CLASSE 4\n",
                              "CLASSE COEFFS\n", "TYPECOMB TANDEMS 0.75\n"}) {
