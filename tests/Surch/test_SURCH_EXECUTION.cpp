@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "LancementSurch.hpp"
@@ -251,6 +252,37 @@ FINIR
       ASSERT_TRUE(b["X1"].appuis.count(a) && b["X1"].appuis_max.count(a)) << console;
       EXPECT_TRUE(proches(b["X1"].appuis_max.at(a)[1], 846.0, LISTE));
       EXPECT_NEAR(b["X1"].appuis.at(a)[1], 0.0, 1e-6);
+    }
+  }
+}
+
+// A grid deck of three lines 3 m apart, spans of 10 m, its deck the middle
+// line, on supports at the lines' ends whose lines make the angle t with
+// the axis's normal (the side lines' ends moved by 3 tan t along the
+// axis): the run says a skew deck's support lines with their angle (each
+// load goes to the axis at its own abscissa, e tan t from where it stands
+// along the span for those supports), and says nothing of a square deck.
+TEST_F(Execution, ASkewDecksSupportLinesAreSaid) {
+  for (const double biais : {30.0, 0.0}) {
+    SCOPED_TRACE(biais);
+    const double d = 3.0 * std::tan(biais * std::acos(-1.0) / 180.0);
+    std::ostringstream o;
+    o << "LISTING 'donnees.lis'\nSTRUCTURE 6 7 6\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 " << d
+      << " 3.\n4 " << 10 + d << " 3.\n5 " << -d << " -3.\n6 " << 10 - d
+      << " -3.\nBARRE\n1 1 2\n2 3 4\n3 5 6\n4 5 1\n5 1 3\n6 6 2\n7 2 4\nCARAC\nTOUT IX 0.1 IY 0.5 VZ 0.5 WZ 0.5\n"
+      << essai_surch::BETON
+      << "APPUI\n1 NOEUD 1 DZ\n2 NOEUD 2 DZ\n3 NOEUD 3 DZ\n4 NOEUD 4 DZ\n5 NOEUD 5 DZ\n6 NOEUD 6 DZ\n"
+         "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1\nZONES\n1 LARG 6.0\nSURCH 1 'LM1'\nREACTIONS FZ\nZONE 1\n"
+         "LM1 CARAC\nEXECUTER SURCH\nFINIR\n";
+    std::map<std::string, Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(o.str(), b, console), 0) << console;
+    const std::size_t a = console.find("attention : tablier biais : la ligne des appuis");
+    if (biais > 0) {
+      ASSERT_NE(a, std::string::npos) << console;
+      EXPECT_NE(console.find("fait 30 degres avec la normale a l'axe du tablier", a), std::string::npos) << console;
+    } else {
+      EXPECT_EQ(a, std::string::npos) << console;
     }
   }
 }
