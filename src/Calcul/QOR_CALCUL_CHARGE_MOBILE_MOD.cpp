@@ -180,8 +180,8 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
 // offset whose abscissa is nearest makes its support line, at
 // atan(|ds| / |de|) from the normal. Above one degree (and below 80: beyond,
 // two supports of different lines), a warning names the steepest line
-// (message 3009, a warning: the run goes on).
-constexpr int MSG_TABLIER_BIAIS = 3009, CODE_TABLIER_BIAIS = 25;
+// (message 2295, a warning: the run goes on).
+constexpr int MSG_TABLIER_BIAIS = 2295;
 constexpr double BIAIS_MIN = 1.0, BIAIS_MAX = 80.0;  // degrees
 
 void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c) {
@@ -257,7 +257,7 @@ void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c
                 "l'axe a sa propre abscisse le long de l'axe, a e tan(%.0f) de sa place le long de la travee pour ces "
                 "appuis (e : sa distance a l'axe)",
                 int(std::min(a1->numero, a2->numero)), int(std::max(a1->numero, a2->numero)), pire, pire);
-  QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER_BIAIS, 0, CODE_TABLIER_BIAIS, t);
+  QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER_BIAIS, 0, 0, t);
 }
 
 // Everything after the structure; false after the step's message.

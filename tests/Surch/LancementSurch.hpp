@@ -98,6 +98,37 @@ inline std::string poutre(std::initializer_list<double> x, int appuis, const std
   return t + "CARAC\n";
 }
 
+// The tail of a run that lists the values it extracted (V1 .. Vn) with nine
+// digits, as the nodes of a last structure (abscisses_listees reads them).
+inline std::string lister_valeurs(int n) {
+  std::ostringstream o;
+  o << "FERMER\n\nSTRUCTURE " << n + 1 << " 1 0\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n";
+  for (int k = 1; k <= n; ++k) o << k << " (V" << k << ") 0\n";
+  o << n + 1 << " 1.E9 1.\nBARRE\n1 1 " << n + 1 << "\nLISTER GEOMETRIE\nFINIR\n";
+  return o.str();
+}
+
+// A grillage of 20 m: the deck's line on the axis (nodes 1 to 5, bars 1 to
+// 4), girders at y = Y1 (nodes 6 to 10, bars 5 to 8) and y = Y2 (nodes 11 to
+// 15, bars 9 to 12), cross beams every 5 m (bars 13 to 22); its first lines
+// up to the word CARAC.
+inline std::string grillage_deux_poutres(double Y1, double Y2) {
+  std::ostringstream o;
+  o << "STRUCTURE 15 22 4\nOPTIONS GRILLE\nNBPTE 100\nNOEUD\n";
+  int n = 0;
+  for (const double y : {0.0, Y1, Y2})
+    for (int i = 0; i <= 4; ++i) o << ++n << " " << 5 * i << ". " << std::showpoint << y << std::noshowpoint << "\n";
+  o << "BARRE\n";
+  int b = 0;
+  for (int f = 0; f < 3; ++f)
+    for (int i = 1; i <= 4; ++i) o << ++b << " " << 5 * f + i << " " << 5 * f + i + 1 << "\n";
+  for (int i = 1; i <= 5; ++i) {
+    o << ++b << " " << i + 5 << " " << i << "\n";
+    o << ++b << " " << i << " " << i + 10 << "\n";
+  }
+  return o.str() + "CARAC\n";
+}
+
 // Concrete for every bar.
 inline const std::string BETON = R"(MATERIAU 1 'BETON'
 YOUNG 3.E7 POISSON 0.2 POIDSVOL 25

@@ -27,6 +27,7 @@
 
 #include "../Exemples/ListingResultats.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "LancementSurch.hpp"
 #include "PROCESSEURS.hpp"
 
 namespace fs = std::filesystem;
@@ -714,51 +715,7 @@ TEST_F(Positions, LesEssieuxAtteignentLesDeuxCotesDuSautDeLEffortTranchant) {
 // 9 to 12), the deck line in the axis (bars 1 to 4), cross beams every 5 m
 // (13 to 22), on the girders' ends; LM1 at alpha = 1 in a 7 m zone, the
 // moment My as pivot at every section.
-const char* const GRILLAGE_DECALE = R"(LISTING 'sortie.lis'
-STRUCTURE 15 22 4
-OPTIONS GRILLE
-NBPTE 100
-NOEUD
-1 0. 0.
-2 5. 0.
-3 10. 0.
-4 15. 0.
-5 20. 0.
-6 0. -2.
-7 5. -2.
-8 10. -2.
-9 15. -2.
-10 20. -2.
-11 0. 3.
-12 5. 3.
-13 10. 3.
-14 15. 3.
-15 20. 3.
-BARRE
-1 1 2
-2 2 3
-3 3 4
-4 4 5
-5 6 7
-6 7 8
-7 8 9
-8 9 10
-9 11 12
-10 12 13
-11 13 14
-12 14 15
-13 6 1
-14 1 11
-15 7 2
-16 2 12
-17 8 3
-18 3 13
-19 9 4
-20 4 14
-21 10 5
-22 5 15
-CARAC
-1 A 4 IX 0.004 IY 0.002 VZ 0.125 WZ 0.125
+const std::string GRILLAGE_DECALE = "LISTING 'sortie.lis'\n" + essai_surch::grillage_deux_poutres(-2, 3) + R"(1 A 4 IX 0.004 IY 0.002 VZ 0.125 WZ 0.125
 5 A 12 IX 0.05 IY 0.3 VZ 0.75 WZ 0.75
 13 A 22 IX 0.01 IY 0.05 VZ 0.5 WZ 0.5
 MATERIAU 1 'BETON'
@@ -851,7 +808,7 @@ TEST_F(Positions, LesConcomitantsDUnGrillageSontCeuxDeLaChargeDeLeurExtremum) {
   // rules place it, longitudinally and transversally. Each value within
   // 5e-4 of the largest of its component at its section, and of what the
   // listed positions' rounding (half a millimetre) moves it.
-  const std::string lis = EXECUTER(std::string(GRILLAGE_DECALE) +
+  const std::string lis = EXECUTER(GRILLAGE_DECALE +
                                    "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE 0.05\nBARRE 1 A 4\nZONES\n"
                                    "1 LARG 7.0\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
                                    "SURCH 1 'LM1 MY'\nEFFORT MY\nZONE 1\nLM1 CARAC\nRELAXATION 1e-09\n"
