@@ -3,9 +3,11 @@
 #include "Calcul/QOR_CALCUL_CHARGE_MOBILE_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -44,7 +46,12 @@ constexpr int STRUCTURE_SURCHARGES = 18;  // reading mode of "+k" for this run
 constexpr int MSG_CALCUL = 3010;
 enum CodeRun : int { RUN_BD = 2, RUN_TABLIER = 5, RUN_MATRICE_VIDE = 6, RUN_BARRE_TABLIER = 7 };
 
-void LOC_ECHEC(int code) { QORERR_MOD::QORERR_SIGNALER(MSG_CALCUL, 1, code); }
+// The step's message 3010, or message 1131 with the code when 3010 has no
+// text for it (a code of the kernel passed on).
+void LOC_ECHEC(int code) {
+  if (QORERR_MOD::QORERR_A_TEXTE(MSG_CALCUL, 1, code)) return QORERR_MOD::QORERR_SIGNALER(MSG_CALCUL, 1, code);
+  QORERR_MOD::QORERR_SIGNALER(P::PIL_MSG_ECHEC, 0, code, "calcul charge mobile, code : " + std::to_string(code));
+}
 
 void LOC_LIGNE(const char* console, const char* fichier) {
   P::PIL_ECRIRE_CONSOLE(console);
@@ -89,6 +96,12 @@ std::string LOC_NOMBRE(double x) {
 }
 
 std::string LOC_MO(double octets) { return LOC_NOMBRE(octets / (1024.0 * 1024.0)) + " Mo"; }
+
+// The user's number of support a (1-based internal).
+std::int32_t LOC_NUM_APPUI(int a) {
+  const auto& t = PRS_MOD::PRS_LST_NUM_EXT_APPUI;
+  return a >= 1 && std::size_t(a) <= t.size() ? std::abs(t[std::size_t(a - 1)]) : a;
+}
 
 bool LOC_REFUSER_TAILLE(const std::string& quoi) {
   QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE, 0, 0, quoi);
@@ -157,6 +170,96 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
   return true;
 }
 
+// A deck whose support lines are not square to its axis: the run carries
+// every load to the deck's line at its own abscissa along the line (with the
+// torque of its offset), so that a load at e from the axis stands, for the
+// supports of a line that makes an angle t with the axis's normal, e tan(t)
+// from where it stands along the span (4.5 x tan 30 = 2.6 m on a slab 9 m
+// wide at 30 degrees). Each active support is set on the deck's line (its
+// abscissa s and its offset e across, in plan); the support of another
+// offset whose abscissa is nearest makes its support line, at
+// atan(|ds| / |de|) from the normal. Above one degree (and below 80: beyond,
+// two supports of different lines), a warning names the steepest line
+// (message 2295, a warning: the run goes on).
+constexpr int MSG_TABLIER_BIAIS = 2295;
+constexpr double BIAIS_MIN = 1.0, BIAIS_MAX = 80.0;  // degrees
+
+void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c) {
+  const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
+  if (type != QOR_TYPE_PB::PB_GRILLE && type != QOR_TYPE_PB::PB_ESPACE) return;
+  // The deck's segments in plan, with the abscissa of their start.
+  struct Segment {
+    double x1, y1, x2, y2, s0, L;
+  };
+  std::vector<Segment> segments;
+  double s = 0;
+  for (const std::int32_t b : internes) {
+    int no = 0, ne = 0, e = 0;
+    double L = 0;
+    std::array<double, 3> X1{}, X2{}, cd{};
+    Q::QRN_LECT_GEOM_BAR(b, no, ne, L, X1, X2, cd, c.WB, c.KB, e);
+    if (e != 0 || !(L > 0)) return;
+    segments.push_back({X1[0], X1[1], X2[0], X2[1], s, std::hypot(X2[0] - X1[0], X2[1] - X1[1])});
+    s += segments.back().L;
+  }
+  // Each active support: its abscissa along the deck and its offset across.
+  struct Appui {
+    std::int32_t numero;
+    double s, e;
+  };
+  std::vector<Appui> appuis;
+  const int ndl = type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
+  for (int a = 1; a <= MDL_MODELE_MOD::MDL_NB_APPUI; ++a) {
+    if (!PRS_MOD::PRS_EST_ACTIF_APPUI(a)) continue;
+    int noeud = 0, e = 0;
+    std::vector<int> dirs(std::size_t(ndl), 0);
+    Q::QRN_DEF_LECT_APPUI_RIGID(0, a, noeud, dirs, c.KB, e);
+    if (e != 0) {
+      std::vector<double> k(std::size_t(ndl * (ndl + 1) / 2), 0.0);
+      Q::QRN_DEF_LECT_APPUI_ELAST(0, a, noeud, k, c.WB, c.KB, e);
+    }
+    std::array<double, 3> x{};
+    if (e == 0) Q::QRN_DEF_LECT_NOEUDS(0, noeud, x, c.WB, c.KB, e);
+    if (e != 0) continue;
+    double d2 = std::numeric_limits<double>::max(), sa = 0, ea = 0;
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      const Segment& g = segments[k];
+      if (!(g.L > 0)) continue;
+      const double ux = (g.x2 - g.x1) / g.L, uy = (g.y2 - g.y1) / g.L;
+      // The deck's line produced beyond its ends (a support beside an end).
+      const double bas = k == 0 ? -std::numeric_limits<double>::max() : 0.0;
+      const double haut = k + 1 == segments.size() ? std::numeric_limits<double>::max() : g.L;
+      const double t = std::clamp((x[0] - g.x1) * ux + (x[1] - g.y1) * uy, bas, haut);
+      const double px = g.x1 + t * ux, py = g.y1 + t * uy;
+      const double d = (x[0] - px) * (x[0] - px) + (x[1] - py) * (x[1] - py);
+      if (d < d2) d2 = d, sa = g.s0 + t, ea = (x[1] - g.y1) * ux - (x[0] - g.x1) * uy;
+    }
+    if (d2 < std::numeric_limits<double>::max())
+      appuis.push_back({LOC_NUM_APPUI(a), sa, ea});
+  }
+  const double tol = 1e-6 * std::max(s, 1.0);
+  double pire = 0;
+  const Appui* a1 = nullptr;
+  const Appui* a2 = nullptr;
+  for (const Appui& a : appuis) {
+    const Appui* voisin = nullptr;
+    for (const Appui& b : appuis)
+      if (std::abs(b.e - a.e) > tol && (voisin == nullptr || std::abs(b.s - a.s) < std::abs(voisin->s - a.s)))
+        voisin = &b;
+    if (voisin == nullptr) continue;
+    const double angle = std::atan2(std::abs(voisin->s - a.s), std::abs(voisin->e - a.e)) * 180.0 / std::acos(-1.0);
+    if (angle > pire && angle < BIAIS_MAX) pire = angle, a1 = &a, a2 = voisin;
+  }
+  if (!(pire > BIAIS_MIN) || a1 == nullptr) return;
+  char t[320];
+  std::snprintf(t, sizeof t,
+                "la ligne des appuis %d et %d fait %.0f degres avec la normale a l'axe du tablier ; chaque charge va a "
+                "l'axe a sa propre abscisse le long de l'axe, a e tan(%.0f) de sa place le long de la travee pour ces "
+                "appuis (e : sa distance a l'axe)",
+                int(std::min(a1->numero, a2->numero)), int(std::max(a1->numero, a2->numero)), pire, pire);
+  QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER_BIAIS, 0, 0, t);
+}
+
 // Everything after the structure; false after the step's message.
 bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& c) {
   namespace S = SURCH_LECTURE_SURCH_QOR_MOD;
@@ -174,6 +277,7 @@ bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& 
   std::vector<std::int32_t> internes(std::size_t(nb_barres), 0);
   SURCH_TABLIER_MOD::SURCH_TABLIER_NUMS_INT_BARRES(tablier, PRS_MOD::PRS_LST_NUM_EXT_BAR, internes, e);
   if (e != 0) return LOC_ECHEC(RUN_BARRE_TABLIER), false;
+  LOC_AVERTIR_BIAIS(internes, c);
 
   // The cases and their reading.
   std::vector<std::int32_t> numeros;

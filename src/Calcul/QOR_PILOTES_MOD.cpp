@@ -230,7 +230,7 @@ bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA)
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   if (code == PIL_DEJA_SIGNALE) return;  // its message said why
-  if ((code >= CODE_MEMOIRE && code <= CODE_PHASAGE_ABSENT) || code == CODE_DATE) {
+  if (QORERR_MOD::QORERR_A_TEXTE(numero, param, code)) {
     QORERR_MOD::QORERR_SIGNALER(numero, param, code);
     return;
   }

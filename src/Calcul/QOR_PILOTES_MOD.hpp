@@ -194,8 +194,9 @@ bool PIL_REFUSER_GRILLE(int numero, int param);
 bool LOC_OK_DECOLL(VUES::VueK KA);
 
 // The driver's failure message `numero` (2026, 2126, ...) with parameter
-// `param` (a case number, or 0) and run status code `code`; a code outside
-// 1..13 has no text there and goes to message 1131 with the code.
+// `param` (a case number, or 0) and run status code `code`; a code the
+// message has no text for (as the catalogue says) goes to message 1131 with
+// the code, so that no failure ends unsaid.
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code);
 
 // At display level 11: the stack's size and high-water mark in MiB in the

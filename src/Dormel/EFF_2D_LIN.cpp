@@ -59,6 +59,26 @@ struct Bande {
   bool LIGNE_FAITE = false;
   std::vector<double> Z;
   TRQ_CHT::TRQ_T_AIRE_CUM_LI AIRE;
+  // The threshold of the strip's line (its zones lie beyond it).
+  double SEUIL = 0.0;
+  // The strip's load as placed where the surface changes sign across it
+  // (LOC_DECOUPER), made once per surface (DECOUPE_FAITE).
+  bool DECOUPE_FAITE = false;
+  // Per extreme, when the surface's sign changes across the strip (CROISE):
+  // the strip's zones off the crossings, the effect of those and of the
+  // partial patches (per unit intensity), the partial patches (their
+  // intensity: the density) and their points. Otherwise the strip's own.
+  struct Decoupe {
+    std::array<bool, 2> CROISE{false, false};
+    std::array<std::vector<std::pair<double, double>>, 2> ZONES;
+    std::array<double, 2> E{0.0, 0.0};
+    std::array<std::vector<TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE>, 2> PARTIELLES;
+    std::array<std::vector<TRQ_CHT::TRQ_T_POINT_PARTIEL>, 2> POINTS;
+  } DECOUPE;
+  const std::vector<std::pair<double, double>>& zones_posees(std::size_t s) const {
+    return DECOUPE.CROISE[s] ? DECOUPE.ZONES[s] : ZONES[s];
+  }
+  double effet_pose(std::size_t s) const { return DECOUPE.CROISE[s] ? DECOUPE.E[s] : E[s]; }
 };
 
 // What a lane model gives at a lane position, for each extreme.
@@ -172,6 +192,18 @@ struct TRQ_T_TRAVAIL::Tables {
   // and totals, on the loading and surface named), taken again while
   // REPRENDRE_UDL (EFF_2D_LIN_REPRENDRE_REPARTIE).
   std::vector<Bande> BANDES;
+  // The pieces of strips the loads as placed were cut into at a lane's
+  // edge (LOC_POSER_UDL), made on the surface of BANDES and kept with them.
+  std::vector<Bande> PIECES_BANDES;
+  // Per strip of BANDES, the grid points where the surface's zero line may
+  // cross it (CROISEMENTS_FAITS: made for this surface).
+  std::vector<std::vector<std::size_t>> CROISEMENTS;
+  bool CROISEMENTS_FAITS = false;
+  // LOC_DECOUPER's and the partial patches' work tables.
+  std::vector<std::pair<std::size_t, unsigned>> POINTS_CROISES;
+  std::vector<std::pair<double, double>> INTERVALLES_DECOUPE;
+  std::vector<double> SAUTS_DECOUPE;
+  TRQ_T_TRAVAIL_PARTIELLE PARTIELLE;
   bool REPRENDRE_UDL = false;
   const TRQ_CHT::TRQ_T_CHARGEMENT* UDL_CHARGEMENT = nullptr;
   const TRQ_INF_SI::TRQ_T_SI* UDL_SI = nullptr;
@@ -294,7 +326,11 @@ double LOC_CHOISIR(const Tables& TR, bool MAXI, double LARGEUR, int NMAX, const 
 bool LOC_POSITIONS(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L) {
   TR.POSITIONS.clear();
   for (TRQ_CHT::TRQ_T_POSE* p : {&L.POSE_MAX, &L.POSE_MIN}) {
-    *p = TRQ_CHT::TRQ_T_POSE{};
+    // Emptied, its storage kept for the loads placed again.
+    p->VEHICULES.clear();
+    p->PLAQUES.clear();
+    p->PARTIELLES.clear();
+    p->POINTS_PARTIELS.clear();
     p->DEFINIE = true;
   }
   return TRQ_MEM::MEM_OBTENIR([&] {
@@ -442,11 +478,12 @@ double LOC_SEUIL_LIGNE(std::span<const double> Z) {
 // when a zone ends near a jump of them and the surface holds them over one
 // set of abscissae, so that the zone ends exactly on the jump.
 void LOC_ZONES_BANDE(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<const double> X,
-                     std::array<int, 2>& nb_zones, std::span<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones) {
+                     std::array<int, 2>& nb_zones, std::span<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones,
+                     double* seuil = nullptr) {
   LOC_LIGNE_BANDE(TR.BETA_Y, SI, Y1, Y2, TR.Z_LI_VOIE);
-  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()),
-                             LOC_SEUIL_LIGNE(std::span<const double>(TR.Z_LI_VOIE).first(X.size())), X, TR.Z_LI_VOIE,
-                             nb_zones, zones);
+  const double s = LOC_SEUIL_LIGNE(std::span<const double>(TR.Z_LI_VOIE).first(X.size()));
+  if (seuil != nullptr) *seuil = s;
+  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()), s, X, TR.Z_LI_VOIE, nb_zones, zones);
   if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
   bool propres = nl >= 1 && SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= nl && Y2 > Y1 &&
@@ -807,6 +844,25 @@ bool LOC_CAMION_SEUL(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_MO
          M.P_CAM_MV[0].INDICE_CAM_CHT >= 1 && M.P_CAM_MV[0].INDICE_CAM_CHT <= L.NB_CAM_CHT;
 }
 
+// The distributed load's extremes on strip b ([b.Y1, b.Y2] set): its loaded
+// zones chosen on the strip's line, their effect and density per extreme.
+// False when the request stops.
+bool LOC_BANDE_UDL(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHA::TRQ_T_REPARTIE& udl,
+                   std::span<const double> X, Bande& b) {
+  std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
+  std::array<int, 2> nb_zones{0, 0};
+  LOC_ZONES_BANDE(TR, SI, b.Y1, b.Y2, X, nb_zones, zones, &b.SEUIL);
+  if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
+  std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
+  TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl.P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
+  TRQ_BCR_BANDES::BCR_MEMO_ZONE(TR.BANDE_LOCALE, zones, nb_zones);
+  TRQ_BCR_BANDES::BCR_MEMO_EFFET(TR.BANDE_LOCALE, densite, longueur, b.E);
+  LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
+  LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
+  b.DENSITE = densite;
+  return ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0;
+}
+
 // The strips of every zone and the distributed load's extremes on each
 // (their loaded zones chosen on the strip's line); total and total_min the
 // distributed load over every strip. False when the request stops (an
@@ -823,17 +879,7 @@ bool LOC_BANDES_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, std::span<co
       b.ZONE = k;
       b.Y1 = z.Y_MIN + (i - 1) * z.LARGEUR_BANDE;
       b.Y2 = (i == z.NB_BANDES_ZC && z.LARGEUR_BANDE_FIN > 0.0) ? b.Y1 + z.LARGEUR_BANDE_FIN : b.Y1 + z.LARGEUR_BANDE;
-      std::array<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT, TRQ_BCR_BANDES::BCR_NB_ZONES_EXT> zones{};
-      std::array<int, 2> nb_zones{0, 0};
-      LOC_ZONES_BANDE(TR, SI, b.Y1, b.Y2, X, nb_zones, zones);
-      if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return false;
-      std::array<double, 2> densite{0.0, 0.0}, longueur{0.0, 0.0};
-      TRQ_BCR_BANDES::BCR_EFFETS_EXTREMES(udl->P_F_DENSITE, zones, nb_zones, b.E, densite, longueur);
-      TRQ_BCR_BANDES::BCR_MEMO_ZONE(TR.BANDE_LOCALE, zones, nb_zones);
-      TRQ_BCR_BANDES::BCR_MEMO_EFFET(TR.BANDE_LOCALE, densite, longueur, b.E);
-      LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MAX, b.ZONES[0]);
-      LOC_ZONES_CHARGEES(TR.BANDE_LOCALE.EFFET_MIN, b.ZONES[1]);
-      b.DENSITE = densite;
+      if (!LOC_BANDE_UDL(TR, SI, *udl, X, b)) return false;
       total += b.E[0];
       total_min += b.E[1];
       if (!TRQ_MEM::MEM_OBTENIR([&] { TR.BANDES.push_back(std::move(b)); })) return false;
@@ -1079,6 +1125,433 @@ void LOC_POSER_MODELE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_
     }
 }
 
+// ---- the distributed load as placed, where the surface has its sign ----------------------------
+//
+// A strip carries its load over the zones of its line (the surface
+// integrated across it). Where the zero line of the surface crosses the
+// strip (over the abscissae where the surface's sign differs between the
+// strip's edges), the rules load only the part of the strip where the
+// surface has the extreme's sign: there the loads as placed stand on that
+// part (a partial patch, its lateral bounds at each point of the grid),
+// the strip's zones keeping the rest. The values read under the loads (the
+// concomitant ones) are then those of the loading the rules place, which
+// the whole strip gives only to its width; the extreme moves by the square
+// of it.
+
+// One lane of a retained lane model over the strips: its zone and extent,
+// the intensity of its distributed load, the record its part goes to.
+struct VoieRetenue {
+  int ZONE = 0;
+  double Y1 = 0.0, Y2 = 0.0, COEF = 0.0;
+  TRQ_CHT::TRQ_T_EFFET_MV* R = nullptr;
+};
+
+// The surface's line at a lateral ordinate: its lines interpolated across
+// (one line alone constant), 0 beyond them (as a strip reads it).
+struct Bord {
+  const double* L1 = nullptr;
+  const double* L2 = nullptr;
+  double T = 0.0;
+  double operator()(std::size_t k) const { return L1 == nullptr ? 0.0 : (1.0 - T) * L1[k] + T * L2[k]; }
+};
+Bord LOC_BORD(const TRQ_INF_SI::TRQ_T_SI& SI, double y) {
+  const int nl = std::min({SI.NB_LI, SI.P_Y_LI.TAILLE(), SI.P_Z_LI_CST.COLONNES()});
+  if (nl < 1) return {};
+  const std::span<const double> yl = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+  int j = 1;
+  double t = 0.0;
+  if (nl >= 2) {
+    if (y < yl.front() || y > yl.back()) return {};
+    while (j + 1 < nl && yl[static_cast<std::size_t>(j)] < y) ++j;  // y in [yl(j), yl(j + 1)], 1-based
+    const double a = yl[static_cast<std::size_t>(j - 1)], b = yl[static_cast<std::size_t>(j)];
+    t = b > a ? (y - a) / (b - a) : 0.0;
+  }
+  return {SI.P_Z_LI_CST.COLONNE(j).data(), SI.P_Z_LI_CST.COLONNE(std::min(j + 1, nl)).data(), t};
+}
+
+}  // namespace
+
+double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE& P,
+                                  std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> POINTS,
+                                  TRQ_T_TRAVAIL_PARTIELLE& TRAVAIL) {
+  if (P.FIN > POINTS.size() || P.FIN < P.DEBUT + 2) return 0.0;
+  std::vector<double>& BETA = TRAVAIL.BETA;
+  const std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> pts = POINTS.subspan(P.DEBUT, P.FIN - P.DEBUT);
+  const int nl = std::min({SI.NB_LI, SI.P_Y_LI.TAILLE(), SI.P_Z_LI_CST.COLONNES()});
+  if (nl < 1) return 0.0;
+  const std::span<const double> yl = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+  // The lines read: the surface's own (their jumps at double abscissae, the
+  // deck's end falling to 0 on it) when all are over one set of abscissae,
+  // else the grid's.
+  std::span<const double> X;
+  std::vector<std::span<const double>>& Z = TRAVAIL.LIGNES;
+  Z.clear();
+  if (!TRQ_MEM::MEM_OBTENIR([&] { Z.reserve(static_cast<std::size_t>(nl)); })) return 0.0;
+  if (SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= nl) {
+    // The first line's points over P's stretch (one more either side), the
+    // others' the same there.
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v1 = SI.P_TAB_LI_VAR(1);
+    const std::span<const double> x1 = v1.P_X_LI_VAR.VALEURS().first(
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(v1.NB_PTS_LI_VAR, 0)), v1.P_X_LI_VAR.VALEURS().size()));
+    const std::size_t h0 = static_cast<std::size_t>(
+        std::max<std::ptrdiff_t>(std::lower_bound(x1.begin(), x1.end(), pts.front().X) - x1.begin() - 1, 0));
+    const std::size_t h1 = std::min<std::size_t>(
+        static_cast<std::size_t>(std::upper_bound(x1.begin(), x1.end(), pts.back().X) - x1.begin()) + 1, x1.size());
+    X = h1 > h0 + 1 ? x1.subspan(h0, h1 - h0) : std::span<const double>{};
+    for (int j = 1; j <= nl && !X.empty(); ++j) {
+      const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
+      const std::span<const double> xv = v.P_X_LI_VAR.VALEURS(), zv = v.P_Z_LI_VAR.VALEURS();
+      if (static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0)) < h1 || xv.size() < h1 || zv.size() < h1 ||
+          !std::equal(X.begin(), X.end(), xv.begin() + static_cast<std::ptrdiff_t>(h0))) {
+        X = {};
+        Z.clear();
+        break;
+      }
+      Z.push_back(zv.subspan(h0, h1 - h0));
+    }
+  }
+  if (X.empty()) {
+    const int n = std::min({SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()), SI.P_Z_LI_CST.LIGNES()});
+    if (n < 2) return 0.0;
+    X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n));
+    for (int j = 1; j <= nl; ++j) Z.push_back(SI.P_Z_LI_CST.COLONNE(j).first(X.size()));
+  }
+  const std::size_t n = X.size();
+  if (n < 2) return 0.0;
+  // The lines across the strip: one interval of them holds it (the common
+  // case: across, the surface is their interpolation), else the lateral
+  // coefficients at each abscissa.
+  int j = 0;
+  for (int k = 1; k + 1 <= nl && j == 0; ++k)
+    if (yl[static_cast<std::size_t>(k - 1)] <= P.Y1 && P.Y2 <= yl[static_cast<std::size_t>(k)]) j = k;
+  if (j == 0 && !TRQ_MEM::MEM_OBTENIR([&] { BETA.assign(static_cast<std::size_t>(nl + 2), 0.0); })) return 0.0;
+  const double ya = j > 0 ? yl[static_cast<std::size_t>(j - 1)] : 0.0, yb = j > 0 ? yl[static_cast<std::size_t>(j)] : 0.0;
+  // The surface integrated across [bas, haut] from the lines' values z(c)
+  // at one abscissa (c = 1..nl).
+  const auto travers = [&](double bas, double haut, const auto& z) {
+    if (!(haut > bas)) return 0.0;
+    if (j > 0) {
+      const double t = yb > ya ? (0.5 * (bas + haut) - ya) / (yb - ya) : 0.0;
+      return (haut - bas) * ((1.0 - t) * z(j) + t * z(std::min(j + 1, nl)));
+    }
+    int i_deb = 0, nb = 0, ierr = 0;
+    UTI_LI::UTI_LI_BETA_VAR(bas, haut, yl, BETA, i_deb, nb, ierr);
+    if (ierr != 0) return 0.0;
+    double g = 0.0;
+    for (int c = 1; c <= nb; ++c)
+      if (const int k = i_deb + c - 1; k >= 1 && k <= nl) g += BETA[static_cast<std::size_t>(c - 1)] * z(k);
+    return g;
+  };
+  // At a point of the lines (both sides of a jump are two points).
+  const auto au_point = [&](std::size_t h) {
+    return [&, h](int c) { return Z[static_cast<std::size_t>(c - 1)][h]; };
+  };
+  // Between the points h and h + 1 of distinct abscissae.
+  const auto entre = [&](std::size_t h, double x) {
+    const double d = X[h + 1] - X[h], f = d > 0.0 ? (x - X[h]) / d : 0.0;
+    return [&, h, f](int c) {
+      const std::span<const double> l = Z[static_cast<std::size_t>(c - 1)];
+      return (1.0 - f) * l[h] + f * l[h + 1];
+    };
+  };
+  // P's points and the lines' between them, in order; a line's point on
+  // one of P's stands for it (both sides of a jump there).
+  double total = 0.0, x_avant = 0.0, v_avant = 0.0;
+  bool premier = true;
+  const auto ajouter = [&](double x, double v) {
+    if (!premier) total += 0.5 * (x - x_avant) * (v + v_avant);
+    premier = false;
+    x_avant = x, v_avant = v;
+  };
+  std::size_t h = static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), pts[0].X) - X.begin());
+  for (std::size_t k = 0; k < pts.size(); ++k) {
+    const TRQ_CHT::TRQ_T_POINT_PARTIEL& q = pts[k];
+    // The lines' points before q, between q's predecessor and q.
+    for (; h < n && X[h] < q.X; ++h) {
+      if (k == 0) continue;
+      const TRQ_CHT::TRQ_T_POINT_PARTIEL& a = pts[k - 1];
+      const double t = q.X > a.X ? (X[h] - a.X) / (q.X - a.X) : 0.0;
+      ajouter(X[h], travers(a.BAS + t * (q.BAS - a.BAS), a.HAUT + t * (q.HAUT - a.HAUT), au_point(h)));
+    }
+    if (h < n && X[h] == q.X) {
+      for (; h < n && X[h] == q.X; ++h) ajouter(q.X, travers(q.BAS, q.HAUT, au_point(h)));
+    } else {
+      // Between the lines' points h - 1 and h, or beyond them (0).
+      ajouter(q.X, h > 0 && h < n ? travers(q.BAS, q.HAUT, entre(h - 1, q.X)) : 0.0);
+    }
+  }
+  return total;
+}
+
+namespace {
+
+// The zones Z less the intervals D (both ascending).
+std::vector<std::pair<double, double>> LOC_ZONES_HORS(const std::vector<std::pair<double, double>>& Z,
+                                                     const std::vector<std::pair<double, double>>& D) {
+  std::vector<std::pair<double, double>> r;
+  std::size_t k = 0;
+  for (auto [a, b] : Z) {
+    while (k < D.size() && D[k].second <= a) ++k;
+    for (std::size_t m = k; m < D.size() && D[m].first < b; ++m) {
+      if (D[m].first > a) r.emplace_back(a, D[m].first);
+      a = std::max(a, D[m].second);
+    }
+    if (b > a) r.emplace_back(a, b);
+  }
+  return r;
+}
+
+// The grid points where the zero line of the surface may cross each strip
+// of BANDES (TR.CROISEMENTS, made once per surface): at each point, where
+// the surface changes sign between two neighbouring lines, the strips that
+// hold the zero across (with a margin of rounding either side). One walk of
+// the grid for all the strips. False when the request stops.
+bool LOC_CROISEMENTS(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI) {
+  TR.CROISEMENTS_FAITS = true;
+  const int n = std::min({SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()), SI.P_Z_LI_CST.LIGNES()});
+  const int nl = std::min({SI.NB_LI, SI.P_Y_LI.TAILLE(), SI.P_Z_LI_CST.COLONNES()});
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    TR.CROISEMENTS.assign(TR.BANDES.size(), {});
+    if (n < 1 || nl < 2 || TR.BANDES.empty()) return;
+    const std::span<const double> yl = SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl));
+    // The strips by their lower edge, and the margin of rounding.
+    std::vector<std::size_t> ordre(TR.BANDES.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return TR.BANDES[a].Y1 < TR.BANDES[b].Y1; });
+    const double marge = 1e-9 * std::max(std::abs(yl.front()) + std::abs(yl.back()), 1.0);
+    for (int j = 1; j < nl; ++j) {
+      const std::span<const double> l1 = SI.P_Z_LI_CST.COLONNE(j), l2 = SI.P_Z_LI_CST.COLONNE(j + 1);
+      const double ya = yl[static_cast<std::size_t>(j - 1)], yb = yl[static_cast<std::size_t>(j)];
+      for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+        const double a = l1[k], b = l2[k];
+        if (!((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0))) continue;
+        const double y0 = ya + (yb - ya) * a / (a - b);
+        // The strips whose extent holds y0, within the margin.
+        auto it = std::upper_bound(ordre.begin(), ordre.end(), y0 + marge,
+                                   [&](double y, std::size_t i) { return y < TR.BANDES[i].Y1; });
+        while (it != ordre.begin()) {
+          --it;
+          const Bande& bd = TR.BANDES[*it];
+          if (bd.Y2 < y0 - marge) break;
+          std::vector<std::size_t>& c = TR.CROISEMENTS[*it];
+          if (c.empty() || c.back() != k) c.push_back(k);
+        }
+      }
+    }
+    for (std::vector<std::size_t>& c : TR.CROISEMENTS) std::sort(c.begin(), c.end());
+  });
+}
+
+// Strip b's load where the surface changes sign across it (its zones, effect
+// and density made; the surface linear across it), into b.DECOUPE, from the
+// points where the zero line may cross it (CANDIDATS): for each extreme,
+// the runs of points where the sign of the surface times the extreme's
+// differs between the strip's edges, each with the grid steps either side a
+// partial patch loaded from the edge of that sign to the zero line (linear
+// across); the strip's zones less those intervals, their effect less what
+// the strip's line gives over them. Without a crossing, the strip as it is.
+// False when the request stops.
+bool LOC_DECOUPER(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, Bande& b, std::span<const std::size_t> CANDIDATS) {
+  b.DECOUPE_FAITE = true;
+  Bande::Decoupe& d = b.DECOUPE;
+  d.CROISE = {false, false};
+  const int n = std::min({SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()), SI.P_Z_LI_CST.LIGNES()});
+  if (n < 2 || CANDIDATS.empty()) return true;
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n));
+  const std::size_t N = static_cast<std::size_t>(n);
+  const Bord bas = LOC_BORD(SI, b.Y1), haut = LOC_BORD(SI, b.Y2);
+  // The jumps of the surface's lines and the deck's ends: no crossing run
+  // within two grid steps of one is cut (the grid's cells hold means across
+  // it: there the strip keeps its zones, taken on the lines themselves).
+  const double pres = 2.0 * std::abs(SI.PAS_X_LI_CST);
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  std::vector<double>& sauts = TR.SAUTS_DECOUPE;
+  sauts.clear();
+  if (SI.P_TAB_LI_VAR.PRESENT())
+    for (int j = 1; j <= nl && j <= SI.P_TAB_LI_VAR.TAILLE(); ++j) {
+      const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
+      for (const double x : v.SAUTS) sauts.push_back(x);
+      // The deck's ends, where a line that is not 0 there jumps.
+      const std::span<const double> xv = v.P_X_LI_VAR.VALEURS();
+      const std::size_t m = std::min(xv.size(), static_cast<std::size_t>(std::max(v.NB_PTS_LI_VAR, 0)));
+      if (m > 0) sauts.insert(sauts.end(), {xv[0], xv[m - 1]});
+    }
+  sauts.insert(sauts.end(), {X[0], X[N - 1]});
+  std::sort(sauts.begin(), sauts.end());
+  const auto pres_saut = [&](double xa, double xb) {
+    const auto i = std::lower_bound(sauts.begin(), sauts.end(), xa - pres);
+    return i != sauts.end() && *i <= xb + pres;
+  };
+  // Whether the surface has opposite signs at the edges (a zero between
+  // them), for both extremes (bits 0 and 1).
+  const auto bits = [&](std::size_t k) {
+    const double z1 = bas(k), z2 = haut(k);
+    return (z1 > 0.0 && z2 < 0.0) || (z1 < 0.0 && z2 > 0.0) ? 3u : 0u;
+  };
+  // The level the extreme's zones lie beyond, across: the strip's
+  // threshold per unit width.
+  const double niveau = b.Y2 > b.Y1 ? b.SEUIL / (b.Y2 - b.Y1) : 0.0;
+  // The strip's line (the surface, linear across it, integrated across)
+  // over [xa, xb], on the grid.
+  const double w = 0.5 * (b.Y2 - b.Y1);
+  const auto ligne = [&](std::size_t k) { return w * (bas(k) + haut(k)); };
+  const auto integrale = [&](double xa, double xb) {
+    xa = std::max(xa, X[0]), xb = std::min(xb, X[N - 1]);
+    if (!(xb > xa)) return 0.0;
+    std::size_t i = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), xa) - X.begin());
+    i = std::clamp<std::size_t>(i, 1, N - 1) - 1;  // [X(i), X(i + 1)] holds xa
+    const auto valeur = [&](std::size_t m, double x) {
+      const double dx = X[m + 1] - X[m], f = dx > 0.0 ? (x - X[m]) / dx : 0.0;
+      return (1.0 - f) * ligne(m) + f * ligne(m + 1);
+    };
+    double r = 0.0, x0 = xa, z0 = valeur(i, xa);
+    for (; i + 1 < N && X[i + 1] < xb; ++i) {
+      const double z = ligne(i + 1);
+      r += 0.5 * (X[i + 1] - x0) * (z0 + z);
+      x0 = X[i + 1], z0 = z;
+    }
+    return r + 0.5 * (xb - x0) * (z0 + valeur(std::min(i, N - 2), xb));
+  };
+  return TRQ_MEM::MEM_OBTENIR([&] {
+    std::vector<std::pair<std::size_t, unsigned>>& croises = TR.POINTS_CROISES;
+    croises.clear();
+    unsigned tous = 0;
+    for (const std::size_t k : CANDIDATS)
+      if (const unsigned v = k < N ? bits(k) : 0u) croises.emplace_back(k, v), tous |= v;
+    std::vector<std::pair<double, double>>& intervalles = TR.INTERVALLES_DECOUPE;
+    for (std::size_t s = 0; s < 2; ++s) {
+      const unsigned bit = 1u << s;
+      if (!(tous & bit)) continue;
+      const double signe = s == 0 ? 1.0 : -1.0;
+      d.CROISE[s] = true;
+      d.PARTIELLES[s].clear();
+      d.POINTS[s].clear();
+      intervalles.clear();
+      double e = b.E[s];
+      // Each interval: a run of points of a crossing and the grid steps
+      // either side of it.
+      for (std::size_t r = 0; r < croises.size();) {
+        if (!(croises[r].second & bit)) {
+          ++r;
+          continue;
+        }
+        const std::size_t debut = croises[r].first;
+        std::size_t fin = debut;
+        while (r < croises.size() && (croises[r].second & bit) && croises[r].first <= fin + 1) fin = croises[r++].first;
+        const std::size_t k1 = debut > 0 ? debut - 1 : 0, k2 = std::min(fin + 1, N - 1);
+        if (pres_saut(X[k1], X[k2])) continue;
+        TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE p{b.DENSITE[s], b.Y1, b.Y2, d.POINTS[s].size(), 0};
+        for (std::size_t m = k1; m <= k2; ++m) {
+          const double z1 = signe * bas(m) - niveau, z2 = signe * haut(m) - niveau;
+          const bool dedans_bas = z1 > 0.0, dedans_haut = z2 > 0.0;
+          // Where the surface passes the level across (out of the strip: at
+          // the edge it leaves by, so that the bounds run on from the next
+          // point).
+          const double y0 = z1 != z2 ? std::clamp(b.Y1 + (b.Y2 - b.Y1) * z1 / (z1 - z2), b.Y1, b.Y2) : b.Y1;
+          d.POINTS[s].push_back({X[m], dedans_bas ? b.Y1 : y0, dedans_haut ? b.Y2 : y0});
+        }
+        p.FIN = d.POINTS[s].size();
+        d.PARTIELLES[s].push_back(p);
+        e += b.DENSITE[s] * EFF_2D_INTEGRALE_PARTIELLE(SI, p, d.POINTS[s], TR.PARTIELLE);
+        // Two intervals that share a grid step: one.
+        if (!intervalles.empty() && intervalles.back().second >= X[k1]) intervalles.back().second = X[k2];
+        else intervalles.emplace_back(X[k1], X[k2]);
+      }
+      // What the strip's zones gave over the intervals, taken off.
+      for (const auto& [za, zb] : b.ZONES[s])
+        for (const auto& [xa, xb] : intervalles)
+          if (std::max(za, xa) < std::min(zb, xb)) e -= b.DENSITE[s] * integrale(std::max(za, xa), std::min(zb, xb));
+      d.ZONES[s] = LOC_ZONES_HORS(b.ZONES[s], intervalles);
+      d.E[s] = e;
+    }
+  }) && ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() == 0;
+}
+
+// The strip B or its piece [Y1, Y2] (its part on one side of a lane's edge or
+// of a surface line), with its load where the surface changes sign across
+// it; null when the request stops.
+const Bande* LOC_PIECE(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, Bande& B, double Y1, double Y2) {
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  if (!TR.CROISEMENTS_FAITS && !LOC_CROISEMENTS(TR, SI)) return nullptr;
+  const std::size_t rang = static_cast<std::size_t>(&B - TR.BANDES.data());
+  const std::span<const std::size_t> candidats =
+      rang < TR.CROISEMENTS.size() ? std::span<const std::size_t>(TR.CROISEMENTS[rang]) : std::span<const std::size_t>{};
+  if (Y1 == B.Y1 && Y2 == B.Y2) return B.DECOUPE_FAITE || LOC_DECOUPER(TR, SI, B, candidats) ? &B : nullptr;
+  for (Bande& p : TR.PIECES_BANDES)
+    if (p.ZONE == B.ZONE && p.Y1 == Y1 && p.Y2 == Y2) return &p;
+  const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
+  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  Bande p;
+  p.ZONE = B.ZONE;
+  p.Y1 = Y1;
+  p.Y2 = Y2;
+  if (!LOC_BANDE_UDL(TR, SI, *L.UDL.PTR_UDL, X, p) || !LOC_DECOUPER(TR, SI, p, candidats) ||
+      !TRQ_MEM::MEM_OBTENIR([&] { TR.PIECES_BANDES.push_back(std::move(p)); }))
+    return nullptr;
+  return &TR.PIECES_BANDES.back();
+}
+
+// The distributed load of extreme s as placed, strip after strip: each
+// strip cut at the edges of the retained lanes (and, where the surface
+// changes sign across it, at the surface's lines inside it), each piece at
+// its lane's intensity (the remaining area's outside the lanes) over its
+// zones and its partial patches; the lanes' parts of the extreme (their
+// records' distributed load) and the remaining area's made from the
+// pieces'. False when the request stops.
+bool LOC_POSER_UDL(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT& L, const std::vector<VoieRetenue>& voies, double q_ar,
+                   std::size_t s, TRQ_CHT::TRQ_T_POSE& pose, std::array<double, 3>& parts) {
+  const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  parts[1] = parts[2] = 0.0;
+  for (const VoieRetenue& v : voies) v.R->EFFET_REP_MV = 0.0;
+  std::vector<double> coupes;
+  for (Bande& b : TR.BANDES) {
+    coupes = {b.Y1, b.Y2};
+    for (const VoieRetenue& v : voies)
+      for (const double y : {v.Y1, v.Y2})
+        if (v.ZONE == b.ZONE && y > b.Y1 && y < b.Y2) coupes.push_back(y);
+    // A surface line inside the strip: the partial patches need the
+    // surface linear across each piece.
+    for (int j = 1; j <= nl; ++j)
+      if (SI.P_Y_LI(j) > b.Y1 && SI.P_Y_LI(j) < b.Y2) coupes.push_back(SI.P_Y_LI(j));
+    std::sort(coupes.begin(), coupes.end());
+    coupes.erase(std::unique(coupes.begin(), coupes.end()), coupes.end());
+    for (std::size_t c = 0; c + 1 < coupes.size(); ++c) {
+      const double y1 = coupes[c], y2 = coupes[c + 1];
+      const VoieRetenue* sur = nullptr;
+      for (const VoieRetenue& v : voies)
+        if (v.ZONE == b.ZONE && v.Y1 <= 0.5 * (y1 + y2) && 0.5 * (y1 + y2) <= v.Y2) sur = &v;
+      const double coef = sur != nullptr ? sur->COEF : q_ar;
+      if (coef == 0.0) continue;
+      const Bande* p = LOC_PIECE(TR, L, b, y1, y2);
+      if (p == nullptr) return false;
+      if (!TRQ_MEM::MEM_OBTENIR([&] {
+            pose.PLAQUES.push_back({p->Y1, p->Y2, p->DENSITE[s] * coef, p->zones_posees(s)});
+            const std::size_t o = pose.POINTS_PARTIELS.size();
+            if (!p->DECOUPE.CROISE[s]) return;
+            const auto& points = p->DECOUPE.POINTS[s];
+            pose.POINTS_PARTIELS.insert(pose.POINTS_PARTIELS.end(), points.begin(), points.end());
+            for (TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE q : p->DECOUPE.PARTIELLES[s]) {
+              q.INTENSITE *= coef;
+              q.DEBUT += o;
+              q.FIN += o;
+              pose.PARTIELLES.push_back(q);
+            }
+          }))
+        return false;
+      const double e = coef * p->effet_pose(s);
+      if (sur != nullptr) {
+        sur->R->EFFET_REP_MV += e;
+        parts[1] += e;
+      } else {
+        parts[2] += e;
+      }
+    }
+  }
+  for (const VoieRetenue& v : voies) v.R->EFFET_MV = v.R->EFFET_CAM_MV + v.R->EFFET_REP_MV;
+  return true;
+}
+
 // The lane models retained, from the last extent back: each one's effect
 // record, the parts of the loading's extreme (trucks, distributed load,
 // load removed) and the loads as placed.
@@ -1089,6 +1562,11 @@ void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& 
   for (Bande& b : TR.BANDES) b.COUVERT[s] = 0.0;
   TRQ_CHT::TRQ_T_POSE& pose = maxi ? L.POSE_MAX : L.POSE_MIN;
   int compte = 0;
+  // The lanes of the retained lane models that carry a distributed load, and
+  // whether one of their vehicles removes it around itself (the load then
+  // stays placed strip by strip: the removed load is the strips').
+  std::vector<VoieRetenue> voies;
+  bool retire = false;
   for (int i = A.P; i >= 1 && meilleur != 0;) {
     const int m = A.C_(i, meilleur);
     if (m == 0) {
@@ -1114,13 +1592,28 @@ void LOC_RETENIR_MODELES(Affectation& A, Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& 
     parts[1] += V.REP[s];
     parts[2] -= q_ar * V.SOUS[s];
     LOC_POSER_MODELE(TR, L, M, V, p, q_ar, s, pose);
+    if (M.PTR_REPARTIE != nullptr)
+      for (int l = 0; l < (M.DEUX_VOIES ? 2 : 1); ++l)
+        voies.push_back({TR.POSITIONS[p].ZONE, V.Y1[static_cast<std::size_t>(l)], V.Y2[static_cast<std::size_t>(l)],
+                         M.COEF_REP[static_cast<std::size_t>(l)], &R});
+    for (const TRQ_CHT::TRQ_T_CAM_EFFET& v : V.VEHICULES[s]) {
+      const TRQ_CHA::TRQ_T_CAMION* T = M.P_CAM_MV[static_cast<std::size_t>(v.TYPE_CAM_EFFET - 1)].PTR_CAMION;
+      retire = retire || (T != nullptr && T->EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr);
+    }
     ++compte;
     meilleur &= ~(std::size_t{1} << (m - 1));
     i = A.avant[static_cast<std::size_t>(i)];
   }
-  (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
   (maxi ? L.NB_MV_MAX : L.NB_MV_MIN) = compte;
-  for (const Bande& b : TR.BANDES) pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+  // A density law of the loaded length (not the Eurocode's constant one)
+  // chooses a strip's zones together: the strips stay whole.
+  const bool constante = L.UDL.PTR_UDL != nullptr && L.UDL.PTR_UDL->P_F_DENSITE.COLONNES() <= 1;
+  if (retire || !constante || !LOC_POSER_UDL(TR, L, voies, q_ar, s, pose, parts)) {
+    if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
+    for (const Bande& b : TR.BANDES)
+      pose.PLAQUES.push_back({b.Y1, b.Y2, b.DENSITE[s] * (q_ar + b.COUVERT[s]), b.ZONES[s]});
+  }
+  (maxi ? L.EFFET_MAX : L.EFFET_MIN) = parts;
 }
 
 }  // namespace
@@ -1151,7 +1644,11 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
   if (!reprise) TR.UDL_CHARGEMENT = nullptr;
   if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-        if (!reprise) TR.BANDES.clear();
+        if (!reprise) {
+          TR.BANDES.clear();
+          TR.PIECES_BANDES.clear();
+          TR.CROISEMENTS_FAITS = false;
+        }
         TR.FENETRES.clear();
         // Every value as new, the vehicles' lists emptied in place (their
         // storage kept from one computation to the next).
@@ -1688,6 +2185,8 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
       if (P.BANDES[static_cast<std::size_t>(r)].ECHEC) ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
       for (std::size_t k = 0; k < plaque.X.size(); ++k) total += plaque.INTENSITE * integrale[k];
     }
+    for (const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE& q : pose.PARTIELLES)
+      total += q.INTENSITE * EFF_2D_INTEGRALE_PARTIELLE(SI, q, pose.POINTS_PARTIELS, TR.PARTIELLE);
     (maxi ? EFFET_MAX : EFFET_MIN) = total;
   }
 }

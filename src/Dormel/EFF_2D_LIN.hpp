@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "Dormel/TRQ_CHT.hpp"
 #include "Dormel/TRQ_INF_SI.hpp"
@@ -52,6 +53,19 @@ class TRQ_T_TRAVAIL {
 // linearly between its lines (0 beyond the outer lines). Z holds at least
 // NB_X_LI_CST values.
 void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<double> Z);
+// The partial patch P (its points in POINTS) valued on SI per unit
+// intensity: the surface integrated across [BAS, HAUT] at P's points and at
+// the grid's points between them (the surface's lines linear between the
+// grid's points, the bounds linear between P's), then along by trapezoids.
+// The surface's own lines are read (their jumps on double abscissae) when
+// they are over one set of abscissae, else the grid's.
+struct TRQ_T_TRAVAIL_PARTIELLE {  // work tables, their storage kept from call to call
+  std::vector<double> BETA;
+  std::vector<std::span<const double>> LIGNES;
+};
+double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE& P,
+                                  std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> POINTS,
+                                  TRQ_T_TRAVAIL_PARTIELLE& TRAVAIL);
 
 // Eurocode loading (class 1000) of the loading L: its lane models (one
 // lane, one truck at most, no load removed around a vehicle; others store
@@ -59,7 +73,10 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
 // truck's own extreme on the truck's line there and the distributed load of
 // the strips under the lane; the remaining area loads every strip that no
 // lane takes. The lane models and their positions are chosen exactly (every
-// set of lane models over the positions sorted across).
+// set of lane models over the positions sorted across). Where the zero
+// line of the surface crosses a strip, the loads as placed stand across
+// the strip only where the surface has the extreme's sign (partial
+// patches), and the extreme is the value of those loads.
 void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 // Whether the Eurocode computations that follow on TRAVAIL (OUI), as long as
 // they are made on the same loading and surface as the last one, differ from
@@ -84,7 +101,8 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
 // Concomitant effects on SI of the last computation on a surface: the loads
 // as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
 // the vehicles, and the distributed loads at their intensity over their
-// lateral extent and loaded zones) valued on SI; the integral of a patch
+// lateral extent and loaded zones, the partial patches across part of their
+// strip) valued on SI; the integral of a patch
 // whose end stands within two grid steps of a jump of the host's lines
 // takes those lines there, as the extremes take them. 5140 when the last
 // computation placed nothing there (it was not a surface computation).

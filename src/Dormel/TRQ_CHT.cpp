@@ -1549,6 +1549,58 @@ void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES) {
 
 // ---- where the loads of an extreme were placed ------------------------------------------------
 
+namespace {
+
+// The zones ZONES (ascending) with the stretches where the partial patches
+// of strip [Y1, Y2] reach the ordinate y (their bounds linear between their
+// points), merged where they touch.
+void LOC_ZONES_PARTIELLES_AXE(const TRQ_T_POSE& pose, double Y1, double Y2, double y,
+                              std::vector<std::pair<double, double>>& ZONES) {
+  const std::size_t avant = ZONES.size();
+  for (const TRQ_T_PLAQUE_PARTIELLE& p : pose.PARTIELLES) {
+    if (!(p.INTENSITE > 0.0) || p.Y1 != Y1 || p.Y2 != Y2 || p.FIN > pose.POINTS_PARTIELS.size()) continue;
+    // d(x) = min(y - BAS, HAUT - y), linear between the points: the
+    // stretches where it is not negative.
+    const auto d = [&](const TRQ_T_POINT_PARTIEL& q) { return std::min(y - q.BAS, q.HAUT - y); };
+    double debut = 0.0;
+    bool dedans = false;
+    for (std::size_t k = p.DEBUT; k < p.FIN; ++k) {
+      const TRQ_T_POINT_PARTIEL& q = pose.POINTS_PARTIELS[k];
+      const double v = d(q);
+      if (k > p.DEBUT) {
+        const TRQ_T_POINT_PARTIEL& a = pose.POINTS_PARTIELS[k - 1];
+        const double u = d(a);
+        // Where the bound crosses y between the two points.
+        const double x = u != v ? a.X + (q.X - a.X) * u / (u - v) : q.X;
+        if (dedans && v < 0.0) {
+          ZONES.emplace_back(debut, x);
+          dedans = false;
+        } else if (!dedans && v >= 0.0) {
+          debut = u >= 0.0 ? a.X : x;
+          dedans = true;
+        }
+      } else if (v >= 0.0) {
+        debut = q.X;
+        dedans = true;
+      }
+    }
+    if (dedans && p.FIN > p.DEBUT) ZONES.emplace_back(debut, pose.POINTS_PARTIELS[p.FIN - 1].X);
+  }
+  if (ZONES.size() == avant) return;
+  std::sort(ZONES.begin(), ZONES.end());
+  std::size_t m = 0;
+  for (std::size_t i = 1; i < ZONES.size(); ++i) {
+    if (ZONES[i].first <= ZONES[m].second) ZONES[m].second = std::max(ZONES[m].second, ZONES[i].second);
+    else ZONES[++m] = ZONES[i];
+  }
+  ZONES.resize(m + 1);
+  // A stretch of no length (the bound touching y at a point) is none.
+  ZONES.erase(std::remove_if(ZONES.begin(), ZONES.end(), [](const auto& z) { return !(z.second > z.first); }),
+              ZONES.end());
+}
+
+}  // namespace
+
 TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
   TRQ_T_PLACEMENT P;
   const TRQ_T_POSE& pose = MAXI ? L.POSE_MAX : L.POSE_MIN;
@@ -1592,12 +1644,17 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
         V.LONGUEUR_CHARGEE += b.X_FIN_ZONE - b.X_DEBUT_ZONE;
       }
     }
+    // Where the surface changes sign across that strip, its partial
+    // patches add where they reach the axis.
     for (const TRQ_T_PLAQUE& q : pose.PLAQUES) {
-      if (!(q.INTENSITE > 0.0) || q.X.empty() || V.Y_AXE < q.Y1 || V.Y_AXE > q.Y2) continue;
-      V.NB_ZONES_X = static_cast<int>(q.X.size());
-      for (std::size_t z = 0; z < q.X.size(); ++z) {
-        V.LONGUEUR_CHARGEE += q.X[z].second - q.X[z].first;
-        if (z < static_cast<std::size_t>(PLACEMENT_NB_ZONES_X)) V.ZONES_X[z] = {q.X[z].first, q.X[z].second};
+      if (!(q.INTENSITE > 0.0) || V.Y_AXE < q.Y1 || V.Y_AXE > q.Y2) continue;
+      std::vector<std::pair<double, double>> zones = q.X;
+      LOC_ZONES_PARTIELLES_AXE(pose, q.Y1, q.Y2, V.Y_AXE, zones);
+      if (zones.empty()) continue;
+      V.NB_ZONES_X = static_cast<int>(zones.size());
+      for (std::size_t z = 0; z < zones.size(); ++z) {
+        V.LONGUEUR_CHARGEE += zones[z].second - zones[z].first;
+        if (z < static_cast<std::size_t>(PLACEMENT_NB_ZONES_X)) V.ZONES_X[z] = {zones[z].first, zones[z].second};
       }
       break;
     }

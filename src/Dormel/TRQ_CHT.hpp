@@ -196,10 +196,27 @@ struct TRQ_T_PLAQUE {
   double INTENSITE = 0.0;
   std::vector<std::pair<double, double>> X;
 };
+// A point of a partial patch: its abscissa and the lateral bounds of the
+// load there.
+struct TRQ_T_POINT_PARTIEL {
+  double X = 0.0, BAS = 0.0, HAUT = 0.0;
+};
+// The part of a strip's load that stands across part of the strip only,
+// over the abscissae of its points (those of rank DEBUT to FIN - 1 of its
+// pose) where the surface of the computation changes sign across the strip
+// [Y1, Y2]: at each point the strip is loaded from BAS to HAUT (linear
+// between the points) at the intensity INTENSITE.
+struct TRQ_T_PLAQUE_PARTIELLE {
+  double INTENSITE = 0.0;
+  double Y1 = 0.0, Y2 = 0.0;
+  std::size_t DEBUT = 0, FIN = 0;
+};
 struct TRQ_T_POSE {
   bool DEFINIE = false;
   std::vector<TRQ_T_VEHICULE_POSE> VEHICULES;
   std::vector<TRQ_T_PLAQUE> PLAQUES;
+  std::vector<TRQ_T_PLAQUE_PARTIELLE> PARTIELLES;
+  std::vector<TRQ_T_POINT_PARTIEL> POINTS_PARTIELS;
 };
 
 // The Eurocode blocks of a loading, each handed out whole.

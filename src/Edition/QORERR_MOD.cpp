@@ -50,6 +50,11 @@ bool ATTENTIONS_SUPPRIMEES[3] = {false, false, false};
 
 int NB_ATT_PASSE = 0, NB_ERR_PASSE = 0, NB_ATT = 0, NB_ERR = 0;
 
+// Calls whose values selected no text of their number (they printed and
+// counted nothing): how many, and the last one.
+std::uint64_t NB_SANS_TEXTE = 0;
+AppelSansTexte DERNIER_SANS_TEXTE;
+
 int ETAT_FICHIER = FICH_ERREUR_FERME;
 std::string NOM_FICHIER;
 
@@ -214,7 +219,11 @@ void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
   int severite = SEV_AUCUNE;
   const bool a_texte = QORERR_TEXTE(numero, param, statut, texte, lignes, severite);
   // An empty entry with a severity prints nothing but still counts.
-  if (!a_texte && severite == SEV_AUCUNE) return;
+  if (!a_texte && severite == SEV_AUCUNE) {
+    ++NB_SANS_TEXTE;
+    DERNIER_SANS_TEXTE = {numero, param, statut};
+    return;
+  }
   // The load case or phasing being defined heads its first syntax message.
   if (numero == 1043 && param != 4 && param != 40 && NUM_CONTEXTE != 0) {
     const std::string tete = NUM_CONTEXTE > 0
@@ -250,6 +259,15 @@ void QORERR(int numero, int param, int& ier, std::string_view texte, int lg) {
 void QORERR_SIGNALER(int numero, int param, int code, std::string_view texte, int lg) {
   QORERR(numero, param, code, texte, lg);
 }
+
+bool QORERR_A_TEXTE(int numero, int param, int code) {
+  std::string lignes;
+  int severite = SEV_AUCUNE;
+  return QORERR_TEXTE(numero, param, code, "-", lignes, severite) && severite != SEV_AUCUNE;
+}
+
+std::uint64_t QORERR_NB_SANS_TEXTE() { return NB_SANS_TEXTE; }
+AppelSansTexte QORERR_DERNIER_SANS_TEXTE() { return DERNIER_SANS_TEXTE; }
 
 void QOR_ECRITURE_MSGERREUR_DORMEL(std::string_view texte, int lg) {
   if (MODE <= MODE_SILENCIEUX || SILENCE_FIL) return;

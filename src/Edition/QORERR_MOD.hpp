@@ -66,6 +66,18 @@ void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention = false)
 // message must not clear.
 void QORERR_SIGNALER(int numero, int param, int code = 0, std::string_view texte = {}, int lg = -1);
 
+// Whether message `numero` prints a text for these values (a call that
+// selects no entry, or an empty one, prints and counts nothing).
+bool QORERR_A_TEXTE(int numero, int param, int code);
+// The calls so far whose values selected no text (they printed and counted
+// nothing), and the last one's values: what a computation that stops with
+// no message of its own meant to say.
+struct AppelSansTexte {
+  int numero = 0, param = 0, statut = 0;
+};
+std::uint64_t QORERR_NB_SANS_TEXTE();
+AppelSansTexte QORERR_DERNIER_SANS_TEXTE();
+
 // A failed check of what cannot happen (QOR_VERIFIER): message 1197, an error.
 void QORERR_ERREUR_INTERNE(std::string_view rapport);
 

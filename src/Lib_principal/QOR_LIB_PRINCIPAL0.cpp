@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string>
 #include <system_error>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
@@ -153,8 +155,10 @@ void LOC_FIN_PROGRAMME() {
 // After a run that failed: the engine left as the decoding state finds it
 // (no sub-entity open, no connection active: the failed step may have left
 // one), the run's scratch file closed, and the failure counted among the
-// errors when no message of the run did.
-void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
+// errors when no message of the run did. A run that stopped without an
+// error of its own has its reason said first (message 1131): the message it
+// sent with values that select no text, or that it gave none.
+void LOC_APRES_ECHEC_CALCUL(int erreurs_avant, std::uint64_t sans_texte_avant) {
   // A base that could not be written for want of room on the disk: said as
   // such (the run's own message only says the base failed).
   const int errno_base = VLD_COM_MOD::VLD_ERRNO;
@@ -172,6 +176,13 @@ void LOC_APRES_ECHEC_CALCUL(int erreurs_avant) {
   }
   QOR_PILOTES_MOD::PIL_FERMER_UNITE_80();
   if (QORERR_MOD::QORERR_NB_ERREURS() > erreurs_avant) return;
+  std::string cause = "cause non dite par le calcul";
+  if (QORERR_MOD::QORERR_NB_SANS_TEXTE() > sans_texte_avant) {
+    const QORERR_MOD::AppelSansTexte m = QORERR_MOD::QORERR_DERNIER_SANS_TEXTE();
+    cause = "message " + std::to_string(m.numero) + " (parametre " + std::to_string(m.param) + ", code " +
+             std::to_string(m.statut) + ") sans texte";
+  }
+  QORERR_MOD::QORERR_SIGNALER(QOR_PILOTES_MOD::PIL_MSG_ECHEC, 0, 0, "calcul arrete, " + cause);
   QORERR_MOD::QORERR_SIGNALER(1140, 0, 0);
 }
 
@@ -482,6 +493,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
     if (ier != 0) break;
     TEMPS_CALCUL = LOC_TEMPS_CPU();
     const int erreurs_avant = QORERR_MOD::QORERR_NB_ERREURS();
+    const std::uint64_t sans_texte_avant = QORERR_MOD::QORERR_NB_SANS_TEXTE();
     VLD_COM_MOD::VLD_ERRNO = 0;  // the base's failures of this run only
     QOR_PILOTES_MOD::QOR_PILOTE_CALCUL(type_calcul, ORIGINE_LISTE_ENTIERS, CAR, QOR_BLOC_MOD::VA, QOR_BLOC_MOD::KA,
                                        ier, &facteurs_k);
@@ -495,7 +507,7 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
       // A failed run ends the run, not the session: what it stored stays,
       // the decoding state comes back and reading goes on; the error is
       // counted for the exit code.
-      LOC_APRES_ECHEC_CALCUL(erreurs_avant);
+      LOC_APRES_ECHEC_CALCUL(erreurs_avant, sans_texte_avant);
       ier = PRINC_OK;
     }
     LOC_ECRIRE_TEMPS(" Temps de calcul :", LOC_TEMPS_CPU() - TEMPS_CALCUL);

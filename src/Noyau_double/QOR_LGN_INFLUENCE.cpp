@@ -187,22 +187,25 @@ int LOC_MAX_PTS_BARRE(std::span<const int> barres, double pas, VUES::VueK KB, VU
   return nmax;
 }
 
-// LOC_PARCOURS_TABLIER: the far end of each bar along the deck. Bar 1 is
-// oriented by looking at bar 2 (its end node first); each later bar by the
-// junction node it must start from.
-bool LOC_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& fin, VUES::VueK KB) {
+}  // namespace
+
+// The far end of each bar along the deck: bar 1 oriented by looking at bar
+// 2 (its end node first), each later bar by the junction node it must
+// start from. 0, or the rank (1-based) of the first bar that does not
+// start there (fin then partly written).
+int QOR_LGN_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& fin, VUES::VueK KB) {
   const std::size_t n = barres.size();
   fin.assign(n, 2);
+  if (n <= 1) return 0;
   std::array<int, 2> r1{}, r2{};
   QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r1, barres[0], KB);
-  if (n == 1) return true;
   QOR_M5_BARRES::M5_BAR_RGS_NOEUDS(r2, barres[1], KB);
   if (r1[1] == r2[0] || r1[1] == r2[1])
     fin[0] = 2;
   else if (r1[0] == r2[0] || r1[0] == r2[1])
     fin[0] = 1;
   else
-    return false;
+    return 2;
   int jonction = fin[0] == 2 ? r1[1] : r1[0];
   for (std::size_t i = 1; i < n; ++i) {
     std::array<int, 2> r{};
@@ -214,13 +217,11 @@ bool LOC_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& fin, VU
       fin[i] = 1;
       jonction = r[0];
     } else {
-      return false;
+      return int(i) + 1;
     }
   }
-  return true;
+  return 0;
 }
-
-}  // namespace
 
 void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier, VUES::VueK KB,
                           VUES::VueV WB) {
@@ -239,7 +240,7 @@ void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier,
     if (ier != 0) return;
   }
   std::vector<int>& fin = W().LGN_FIN_PARCOURS;
-  if (!LOC_PARCOURS_TABLIER(TAB_BARRES, fin, KB)) {
+  if (QOR_LGN_PARCOURS_TABLIER(TAB_BARRES, fin, KB) != 0) {
     ier = LGN_CHAINE_ROMPUE;
     return;
   }

@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "Memoire/VUES.hpp"
 
@@ -91,6 +92,11 @@ enum TypeLigne : int {
 // module arrays are reused while the deck's bar count and row count stay.
 void QOR_LGN_INIT_TABLIER(std::span<const int> TAB_BARRES, double PAS, int& ier, VUES::VueK KB,
                           VUES::VueV WB);
+// The deck's chain: bar after bar in the order given, each starting at the
+// node where the one before ends (either way along it). FIN: 1 when the
+// bar's origin is its far end along the deck, 2 its end node. 0, or the
+// rank (1-based) of the first bar that does not continue the chain.
+int QOR_LGN_PARCOURS_TABLIER(std::span<const int> barres, std::vector<int>& FIN, VUES::VueK KB);
 
 // ---- kinds of line (each places the points; 48070 out of state) -------------------
 // Reaction of the active rigid support appui (43020/40020, 43030, 43040, 43050).

@@ -1615,6 +1615,11 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
   LOC_TRADUIRE_LIGNES(ier);
 }
 
+int QRN_RUPTURE_TABLIER(std::span<const int> BARRES, VueK KB) {
+  std::vector<int> fin;
+  return QOR_LGN_INFLUENCE::QOR_LGN_PARCOURS_TABLIER(BARRES, fin, KB);
+}
+
 bool QRN_LIGNES_SENS_BARRES(std::span<char> LE_LONG) {
   int ier = 0;
   QOR_LGN_INFLUENCE::QOR_LGN_SENS_BARRES(LE_LONG, ier);

@@ -675,6 +675,11 @@ void QRN_CALCUL_LIGNES_INFLUENCE(std::span<QRN_LIGNE_INFLUENCE> LIGNES, int NUM,
                                  std::span<int> TAB_DEB_PTS_BARRE, std::span<double> TAB_S, VueV WA,
                                  VueV WB, VueK KB, int& ier);
 
+// The deck bars BARRES (internal numbers, defined) in deck order: 0 when
+// each starts at the node where the one before ends, else the rank
+// (1-based) of the first that does not.
+int QRN_RUPTURE_TABLIER(std::span<const int> BARRES, VueK KB);
+
 // Whether each bar of the deck of the calling thread's last line request
 // runs along the deck (true: its end node is its far end along the deck;
 // its points then go from its origin to its end), one entry per deck bar:

@@ -188,8 +188,9 @@ void LI_INIT_LI_PRINCIPALES(double pas, std::span<const int> barres, int& npts, 
   std::vector<int> deb(barres.size());
   std::vector<double> s, vide;
   int ind = 0, eq = 0;
-  // Component 0: the points only, no line.
-  Q::QRN_CALCUL_LIGNE_INFLUENCE(LI_REACTION, 0, 1, 1, 0.0, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, zeros,
+  // Component 0: the points only, no line; asked of node 1, which every
+  // structure has (not of a support, which may be elastic).
+  Q::QRN_CALCUL_LIGNE_INFLUENCE(LI_NOEUD, 0, 1, 1, 0.0, pas, int(barres.size()), barres, ix, GROUPE_LOCAL, zeros,
                                 GROUPE_GLOBAL, zeros, npts, deb, s, vide, vide, vide, vide, vide, vide, vide, vide,
                                 vide, vide, vide, vide, ind, eq, WA, WB, KB, ier);
 }

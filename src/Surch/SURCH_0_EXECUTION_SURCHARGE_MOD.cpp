@@ -62,8 +62,11 @@ constexpr int FONDATION = 2;
 // Codes above it name a generalised stress (20 + its rank in the run).
 constexpr int MARQUE_CONTRG = 20;
 // Message 3009 with this parameter and sub-code: an elastic support the
-// kernel cannot read (an error: the run stops).
-constexpr int MSG_APPUI_ELASTIQUE = 2, CODE_APPUI_ELASTIQUE = 24;
+// kernel cannot read (an error: the run stops); with the sub-code alone,
+// the deck's bars no chain.
+constexpr int MSG_APPUI_ELASTIQUE = 2, CODE_APPUI_ELASTIQUE = 24, CODE_DISCONTINUITE = 20;
+// A run stopped for a reason no other message says (its words given).
+constexpr int MSG_ECHEC = 1131;
 // The stages of the run timed by --chrono: the influence lines (the
 // factorisation of the stiffness at the first one, then one solve per
 // effect), the placement of the loads on them.
@@ -937,6 +940,39 @@ bool LOC_ETUDIER(const Donnees& d, const Charges& ch, std::vector<Objet>& objets
   return LOC_ETUDIER_EN_PARALLELE(d, ch, objets, demandes, npts_max, nb_fils, r, WA, WB, KB);
 }
 
+// Why the deck gives no line (the kernel's code of its set-up): its bars no
+// chain (3009, "discontinuite dans le tablier"), a deck bar inactive, the
+// step below what the lines take, or the code itself (1131).
+void LOC_SIGNALER_TABLIER(const Donnees& d, int code, VUES::VueK KB) {
+  const auto externe = [](int b) { return std::to_string(LOC_NUM(PRS_MOD::PRS_LST_NUM_EXT_BAR, b)); };
+  std::string raison;
+  switch (code) {
+    case Q::LGI_CHAINE_ROMPUE: {
+      QORERR_MOD::QORERR_SIGNALER(3009, 0, CODE_DISCONTINUITE);
+      const int rang = Q::QRN_RUPTURE_TABLIER(d.barres_tablier, KB);
+      if (rang < 2) return;
+      raison = "la barre du tablier " + externe(d.barres_tablier[std::size_t(rang - 1)]) +
+               " ne part pas d'un bout de la barre " + externe(d.barres_tablier[std::size_t(rang - 2)]);
+      break;
+    }
+    case Q::LGI_BARRE_INACTIVE:
+      raison = "barre du tablier inactive";
+      for (const int b : d.barres_tablier)
+        if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) {
+          raison = "la barre du tablier " + externe(b) + " est inactive";
+          break;
+        }
+      break;
+    case Q::LGI_PAS:
+      raison = "pas des lignes d'influence du tablier sous 0.001 m";
+      break;
+    default:
+      raison = "lignes d'influence du tablier, code : " + std::to_string(code);
+      break;
+  }
+  QORERR_MOD::QORERR_SIGNALER(MSG_ECHEC, 0, 0, "calcul charge mobile : " + raison);
+}
+
 // EXECUTER SURCH POSITION: the placements of the next run kept and listed.
 bool GLB_POSITIONS = false;
 
@@ -1024,7 +1060,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   int npts_max = 0;
   LI::LI_INIT_LI_PRINCIPALES(d.pas_li, d.barres_tablier, npts_max, WA, WB, KB, ier);
   if (ier != 0) {
-    QORERR_MOD::QORERR_SIGNALER(3009, 20, 0);
+    LOC_SIGNALER_TABLIER(d, ier, KB);
     ier = EXE_ECHEC;
     return;
   }

@@ -6,6 +6,9 @@
 // loads or densities, ICLE(6), ICLE(7) 473 or 474 for a combination factor.
 #include "Surch/SURCH_DEF_PARAMETRE_EUROCODE.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Base/QOR_MOTS_CLES.hpp"
@@ -34,6 +37,32 @@ constexpr std::size_t NB_FACTEURS = 2, NB_CHARGES_TS = 3;
 
 void MESSAGE(int statut) { QORERR_MOD::QORERR_SIGNALER(MSG_EUROCODE, 1, statut); }
 
+// An adjustment factor of class `classe` given after `mot`: 0 or more (0
+// takes its load away); below 0 it has no meaning, and is refused alone by
+// name (message 1145).
+bool FACTEUR_ADMIS(std::int32_t classe, std::string_view mot, double x) {
+  return SURCH_DECODAGE_MOD::SURCH_VALEUR_ADMISE("eurocode classe " + std::to_string(classe), mot, x,
+                                                 SURCH_DECODAGE_MOD::Borne::POSITIVE_OU_NULLE,
+                                                 SURCH_DECODAGE_MOD::VALEUR_MAX);
+}
+
+// The factors of a list of class `classe` (lane 1, the other lanes; one
+// value both) over the table's column `actuels`: a factor refused keeps the
+// column's value.
+std::vector<double> FACTEURS_ADMIS(std::int32_t classe, std::string_view mot, const std::vector<double>& v,
+                                   const std::array<double, 6>& actuels) {
+  if (v.empty() || classe < 1 || classe > 3) return v;
+  const std::size_t c = std::size_t(classe - 1) * 2;
+  std::vector<double> r{actuels[c], actuels[c + 1]};
+  if (v.size() == 1) {
+    if (FACTEUR_ADMIS(classe, mot, v[0])) r = {v[0], v[0]};
+    return r;
+  }
+  for (std::size_t k = 0; k < 2; ++k)
+    if (FACTEUR_ADMIS(classe, mot, v[k])) r[k] = v[k];
+  return r;
+}
+
 // A class factor; false after a list error.
 bool COEFFICIENT(std::int32_t classe, VUES::VueV VA) {
   const std::vector<double> v = SURCH_DECODAGE_MOD::SURCH_LISTE_REELS(VA);
@@ -43,9 +72,11 @@ bool COEFFICIENT(std::int32_t classe, VUES::VueV VA) {
     MESSAGE(ST_LISTE);
     return false;
   }
-  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_1) == MOT_TANDEMS) SURCH_EU_FIXER_TAB_COEFF_TS(v, classe);
-  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_2) == MOT_DENSITES) SURCH_EU_FIXER_TAB_COEFF_UDL(v, classe);
-  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_3) == MOT_LM2)
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_1) == MOT_TANDEMS)
+    SURCH_EU_FIXER_TAB_COEFF_TS(FACTEURS_ADMIS(classe, "TANDEMS", v, SURCH_EU_COEFFICIENTS.TAB_ALPHA_TS), classe);
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_2) == MOT_DENSITES)
+    SURCH_EU_FIXER_TAB_COEFF_UDL(FACTEURS_ADMIS(classe, "DENSITES", v, SURCH_EU_COEFFICIENTS.TAB_ALPHA_UDL), classe);
+  if (TVD_ICLE(EUROCODE_ICLE_FACTEUR_CLASSE_3) == MOT_LM2 && FACTEUR_ADMIS(classe, "LM2", TVD_X(EUROCODE_X_MODELE_2)))
     SURCH_EU_FIXER_TAB_COEFF_BETA_LM2(TVD_X(EUROCODE_X_MODELE_2), classe);
   return true;
 }

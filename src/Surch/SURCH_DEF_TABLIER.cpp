@@ -16,6 +16,8 @@
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
+#include "Modele/PRS_MOD.hpp"
+#include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "Surch/SURCH_DECODAGE_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 #include "Surch/SURCH_DORMEL_QORTAB_MOD.hpp"
@@ -33,7 +35,7 @@ constexpr int MSG_TABLIER = 1082;
 // Texts of message 1082, parameter 1, by status.
 enum : int {
   ST_LECTURE = 3, ST_REDEFINITION = 4, ST_BARRES = 5, ST_SYNTAXE = 6, ST_ECRITURE = 7, ST_LARGEUR = 8,
-  ST_SANS_COEFFICIENTS = 9, ST_DISTRIBUTION_LONGUE = 10,
+  ST_SANS_COEFFICIENTS = 9, ST_DISTRIBUTION_LONGUE = 10, ST_CHAINE = 11,
 };
 constexpr int SC_STATUT = 1, SC_ZONE = 2, SC_BARRE_DISTRIBUTION = 4;
 constexpr std::int32_t NX_TABLIER = 10;
@@ -139,9 +141,35 @@ void ZONE(Travail& w) {
   TVD_X(TABLIER_X_ZONE) = std::numeric_limits<double>::quiet_NaN();
 }
 
-// The end: the deck completed and stored (unless its zones have no width).
-void FIN(Travail& w) {
-  if (w.abandon) return;
+// Whether the deck's bars follow each other along the deck, in the order
+// given, each from the node where the one before ends: the lines of
+// influence run along such a chain only. A deck that is no chain (parallel
+// lines given as one list) is refused, naming the first bar that does not
+// continue the one before it; a deck whose bars the structure lacks is
+// checked by the run.
+bool LOC_CHAINE(const SURCH_TABLIER& deck, VUES::VueK KB) {
+  std::int32_t nb = 0;
+  SURCH_TABLIER_LIRE_TAB_NUM_BARRE(deck, nb);
+  if (nb < 2) return true;
+  std::vector<std::int32_t> externes(std::size_t(nb), 0), internes(std::size_t(nb), 0);
+  SURCH_TABLIER_LIRE_TAB_NUM_BARRE(deck, nb, externes);
+  int e = 0;
+  SURCH_TABLIER_NUMS_INT_BARRES(deck, PRS_MOD::PRS_LST_NUM_EXT_BAR, internes, e);
+  if (e != 0) return true;
+  const int rang = QRN_NOYAU_COMPATIBILITE::QRN_RUPTURE_TABLIER(internes, KB);
+  if (rang < 2) return true;
+  const std::size_t k = std::size_t(rang - 1);
+  QORERR_MOD::QORERR_SIGNALER(MSG_TABLIER, SC_STATUT, ST_CHAINE,
+                              "la barre " + std::to_string(externes[k]) + " ne part pas d'un bout de la barre " +
+                                  std::to_string(externes[k - 1]) +
+                                  " (les barres du tablier se suivent le long du tablier, dans l'ordre donne)");
+  return false;
+}
+
+// The end: the deck completed and stored (unless its zones have no width,
+// or its bars are no chain).
+void FIN(Travail& w, VUES::VueK KB) {
+  if (w.abandon || !LOC_CHAINE(w.deck, KB)) return;
   SURCH_TABLIER_FIXER_PARAM(w.deck, &w.option_classe, &w.classe_pont, &w.param_calcul, &w.longdiff);
   int st = 0;
   SURCH_TABLIER_MODIFIER_NB_VOIE_RF(w.deck, st);
@@ -234,7 +262,7 @@ bool ADMIS_ENTIER(std::string_view mot, double x, int haut, Travail& w) {
 
 }  // namespace
 
-void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK, int& ier) {
+void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::VueV, VUES::VueK KB, int& ier) {
   auto& g = GRAM_TABLIER();
   g.debut_commande(ier);
   const DEC_MOD::MarquesNonDonne marques{TABLIER_X_ZONE};
@@ -310,7 +338,7 @@ void SURCH_DEF_TABLIER(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES:
         position = TABLIER_POS_CLAUSE;
         break;
       case TABLIER_CAS_FIN:
-        return FIN(w);
+        return FIN(w, KB);
       default:  // a syntax error: the line was skipped
         MESSAGE(SC_STATUT, ST_SYNTAXE);
         position = TABLIER_POS_LIGNE;

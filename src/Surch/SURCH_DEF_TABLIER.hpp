@@ -16,7 +16,9 @@
 // (the deck is stored all the same), a distribution's bar that is no deck bar
 // (nothing stored), a distribution of more bars than the deck (stored, the
 // engine's bridge not given it), coefficients missing, zones whose widths sum
-// to nothing (nothing stored), the base failing. After any of them the
+// to nothing (nothing stored), deck bars that do not follow each other
+// along the deck, the first that does not named (nothing stored), the base
+// failing. After any of them the
 // command's lines are still read to its end, so that none is taken for
 // another command.
 #pragma once

@@ -290,6 +290,24 @@ TEST_F(QORERR, CountsWarningsAndErrorsPerPassAndPerRun) {
   EXPECT_EQ(QORERR_NB_ERREURS(), 1);
 }
 
+// A call whose values select no text prints and counts nothing, and is
+// kept (the number, the parameter, the status): a run that stops after it
+// with no error of its own says which message went unsaid.
+TEST_F(QORERR, ACallThatSelectsNoTextIsKept) {
+  const std::uint64_t avant = QORERR_NB_SANS_TEXTE();
+  EXPECT_FALSE(QORERR_A_TEXTE(3009, 20, 0));
+  EXPECT_TRUE(QORERR_A_TEXTE(3009, 0, 20));
+  EXPECT_EQ(CONSOLE(3009, 20, 0), "");
+  EXPECT_EQ(QORERR_NB_ERREURS(), 0);
+  EXPECT_EQ(QORERR_NB_SANS_TEXTE(), avant + 1);
+  const AppelSansTexte m = QORERR_DERNIER_SANS_TEXTE();
+  EXPECT_EQ(m.numero, 3009);
+  EXPECT_EQ(m.param, 20);
+  EXPECT_EQ(m.statut, 0);
+  EXPECT_NE(CONSOLE(3009, 0, 20).find("erreur : discontinuite dans le tablier"), std::string::npos);
+  EXPECT_EQ(QORERR_NB_SANS_TEXTE(), avant + 1);
+}
+
 TEST_F(QORERR, NoErrorFileMeansNoStrayFile) {
   CONSOLE(1114, 2, 0);
   EXPECT_FALSE(fs::exists("fort.65"));

@@ -153,6 +153,11 @@ TEST_F(Commandes, DeckRefusals) {
   m = executer("TABLIER BARRE 1, 2, 3\n");
   EXPECT_EQ(compter(m, "erreur : barre du tablier"), 1) << m;
   EXPECT_EQ(tablier().NUMS_BARRES_TAB.size(), 3u);
+  // Bars that follow each other along the deck are a deck whichever way
+  // they run: bar 2 then bar 1 (3-2, 2-1) is stored.
+  m = executer("TABLIER BARRE 2, 1\n");
+  EXPECT_EQ(compter(m, "tablier non enregistre"), 0) << m;
+  EXPECT_EQ(tablier().NUMS_BARRES_TAB, (std::vector<std::int32_t>{2, 1}));
   // Zone 1 given again without its width: the zones have no width, nothing
   // is stored, and said.
   m = executer("TABLIER\nZONES\n1\n");
@@ -388,6 +393,42 @@ TEST_F(Eurocode, CoefficientsStoredAndPushed) {
   // nothing was stored before.
   EXPECT_EQ(c.TAB_ALPHA_TS[0], 1.0);
   EXPECT_EQ(c.TAB_ALPHA_TS[5], 0.5);
+}
+
+// An adjustment factor below 0 has no meaning (0 takes the load away): it
+// is refused alone, by name (message 1145), and keeps its value; the rest
+// of the line is kept. Class 1's standard factors are 1.0 (tandems, both
+// ranks), 1.0 and 1.2 (densities), beta 0.8.
+TEST_F(Eurocode, NegativeFactorsAreRefusedAlone) {
+  using SURCH_EU_MOD::SURCH_EU_COEFFICIENTS;
+  const std::string m = executer("EUROCODE\nCLASSE 1 COEFFS TANDEMS -1., -1. DENSITES 0.5 LM2 -0.2\n"
+                                 "CLASSE 2 COEFFS TANDEMS 0.7, -0.3 DENSITES -1.\n");
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 1, TANDEMS -1 (de 0 a 1e+15)"), 2) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 1, LM2 -0.2 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 2, TANDEMS -0.3 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur : valeur refusee : eurocode classe 2, DENSITES -1 (de 0 a 1e+15)"), 1) << m;
+  EXPECT_EQ(compter(m, "erreur :"), 5) << m;
+  const auto& c = SURCH_EU_COEFFICIENTS;
+  EXPECT_EQ(c.TAB_ALPHA_TS[0], 1.0);
+  EXPECT_EQ(c.TAB_ALPHA_TS[1], 1.0);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[0], 0.5);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[1], 0.5);
+  EXPECT_EQ(c.TAB_BETA_LM2[0], 0.8);
+  EXPECT_EQ(c.TAB_ALPHA_TS[2], 0.7);
+  EXPECT_EQ(c.TAB_ALPHA_TS[3], 0.8);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[2], 0.7);
+  EXPECT_EQ(c.TAB_ALPHA_UDL[3], 1.0);
+  // Stored and in the engine as kept.
+  bool existe = false;
+  int ier = -1;
+  SURCH_EU_MOD::SURCH_EU_LIRE_EN_BD(existe, ier);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(lm1(1, 1), (std::array<double, 4>{1.0, 300, 0.5, 9}));
+  EXPECT_EQ(lm1(2, 2), (std::array<double, 4>{0.8, 200, 1.0, 2.5}));
+  EXPECT_EQ(beta(1), 0.8);
+  // 0 is a factor: the tandems taken away.
+  EXPECT_EQ(executer("EUROCODE\nCLASSE 1 COEFFS TANDEMS 0.\n"), "");
+  EXPECT_EQ(lm1(1, 1)[0], 0.0);
 }
 
 TEST_F(Eurocode, RefusedListsAndClasses) {

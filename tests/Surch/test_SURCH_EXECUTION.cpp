@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "LancementSurch.hpp"
@@ -209,6 +210,81 @@ EFFORT MZ
   EXPECT_EQ(console.find("aucune zone definie"), std::string::npos) << console;
   ASSERT_TRUE(b.count("X1") && b["X1"].section(1, 10.)) << console;
   EXPECT_TRUE(proches(b["X1"].section(1, 10.)->v.back(), -3483.0, LISTE));
+}
+
+// A span whose supports are springs: a reaction line of an elastic support
+// is its spring's force, the supports stiff enough to be the rigid ones. On
+// a 20 m span (two bars of 10 m) on its ends, one lane of 3 m, the deck's
+// traffic class 1 (alpha 1): each end's reaction at most 300 x ((1 - 0.2/20)
+// + (1 - 1.4/20)) = 576 (the tandem's contacts of 0.4 m on the deck, its
+// axles 1.2 m apart) plus 9 x 3 x 20/2 = 270 over the span, 846 kN; at
+// least 0 (the line never changes sign). Either support elastic, or both
+// (the run used to stop, with no reason, unless the first was rigid).
+TEST_F(Execution, ElasticSupportsGiveTheirSpringsForces) {
+  struct Cas {
+    const char *premier, *second;
+  };
+  for (const Cas c : {Cas{"DIAGONALE 1e9 1e9 0", "DIAGONALE 0 1e9 0"}, Cas{"DIAGONALE 1e9 1e9 0", "DY"},
+                      Cas{"DX DY", "DIAGONALE 0 1e9 0"}}) {
+    SCOPED_TRACE(std::string(c.premier) + " / " + c.second);
+    const std::string donnees = "LISTING 'donnees.lis'\n" + essai_surch::poutre({0, 10, 20}, 2) +
+                                "TOUT SX 6.5 IZ 4.2 VY 0.9 WY 1.6\n" + essai_surch::BETON + "APPUI\n1 NOEUD 1 " +
+                                c.premier + "\n2 NOEUD 3 " + c.second + R"(
+TABLIER CLASSE 1 CLASSE CLASSEOPT 1
+BARRE 1 A 2
+ZONES
+1 LARG 3.0
+SURCH 1 'LM1'
+REACTIONS FY
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+RESULTATS SURCH 1 APPUI TOUT
+FINIR
+)";
+    std::map<std::string, Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(donnees, b, console), 0) << console;
+    EXPECT_EQ(console.find("calcul arrete avant sa fin"), std::string::npos) << console;
+    ASSERT_TRUE(b.count("X1")) << console;
+    for (const int a : {1, 2}) {
+      SCOPED_TRACE(a);
+      ASSERT_TRUE(b["X1"].appuis.count(a) && b["X1"].appuis_max.count(a)) << console;
+      EXPECT_TRUE(proches(b["X1"].appuis_max.at(a)[1], 846.0, LISTE));
+      EXPECT_NEAR(b["X1"].appuis.at(a)[1], 0.0, 1e-6);
+    }
+  }
+}
+
+// A grid deck of three lines 3 m apart, spans of 10 m, its deck the middle
+// line, on supports at the lines' ends whose lines make the angle t with
+// the axis's normal (the side lines' ends moved by 3 tan t along the
+// axis): the run says a skew deck's support lines with their angle (each
+// load goes to the axis at its own abscissa, e tan t from where it stands
+// along the span for those supports), and says nothing of a square deck.
+TEST_F(Execution, ASkewDecksSupportLinesAreSaid) {
+  for (const double biais : {30.0, 0.0}) {
+    SCOPED_TRACE(biais);
+    const double d = 3.0 * std::tan(biais * std::acos(-1.0) / 180.0);
+    std::ostringstream o;
+    o << "LISTING 'donnees.lis'\nSTRUCTURE 6 7 6\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 " << d
+      << " 3.\n4 " << 10 + d << " 3.\n5 " << -d << " -3.\n6 " << 10 - d
+      << " -3.\nBARRE\n1 1 2\n2 3 4\n3 5 6\n4 5 1\n5 1 3\n6 6 2\n7 2 4\nCARAC\nTOUT IX 0.1 IY 0.5 VZ 0.5 WZ 0.5\n"
+      << essai_surch::BETON
+      << "APPUI\n1 NOEUD 1 DZ\n2 NOEUD 2 DZ\n3 NOEUD 3 DZ\n4 NOEUD 4 DZ\n5 NOEUD 5 DZ\n6 NOEUD 6 DZ\n"
+         "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1\nZONES\n1 LARG 6.0\nSURCH 1 'LM1'\nREACTIONS FZ\nZONE 1\n"
+         "LM1 CARAC\nEXECUTER SURCH\nFINIR\n";
+    std::map<std::string, Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(o.str(), b, console), 0) << console;
+    const std::size_t a = console.find("attention : tablier biais : la ligne des appuis");
+    if (biais > 0) {
+      ASSERT_NE(a, std::string::npos) << console;
+      EXPECT_NE(console.find("fait 30 degres avec la normale a l'axe du tablier", a), std::string::npos) << console;
+    } else {
+      EXPECT_EQ(a, std::string::npos) << console;
+    }
+  }
 }
 
 // A convoy wider than a zone it loads is placed there by no file: the zone

@@ -4,23 +4,30 @@
 // rule, and a 20 m beam with one lane; then a run without the word lists
 // nothing of it. Off the traffic engine: a file of Bc trucks on a simple
 // span by the rule of the resultant, two files of Bc on the grillage, and
-// an A(l) envelope on two spans loading the adverse span.
+// an A(l) envelope on two spans loading the adverse span. Every
+// concomitant of a twin-girder grillage under LM1 against the value of the
+// loading its extreme lists, the distributed load on the exact unfavourable
+// part of the pivot's surface.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../Exemples/ListingResultats.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "LancementSurch.hpp"
 #include "PROCESSEURS.hpp"
 
 namespace fs = std::filesystem;
@@ -170,7 +177,9 @@ std::vector<std::string> LIGNES_EXTREMUM(const std::string& lis, int cas_num, co
   for (std::string l; std::getline(f, l);) {
     if (l.find("--- POSITIONS DES CHARGES DE LA SURCHARGE :") != std::string::npos) cas = l.find(tete) != std::string::npos;
     if (!cas) continue;
-    if (l.size() > 1 && l[0] == ' ' && l[1] != ' ' && l[1] != '(') {
+    // An object's line; the page headings between its lines (the program's
+    // line, the title, the units, the case's heading) are none.
+    if (l.rfind(" appui ", 0) == 0 || l.rfind(" barre ", 0) == 0) {
       dans_objet = l == " " + objet;
       dedans = false;
       continue;
@@ -699,6 +708,202 @@ TEST_F(Positions, LesEssieuxAtteignentLesDeuxCotesDuSautDeLEffortTranchant) {
       for (std::size_t i = 0; i < lus[t].size(); ++i) EXPECT_NEAR(lus[t][i], attendus[t][i], 1e-3) << t << " " << i;
     }
   }
+}
+
+
+// A twin-girder grillage, girders at y = -2 (bars 5 to 8) and y = 3 (bars
+// 9 to 12), the deck line in the axis (bars 1 to 4), cross beams every 5 m
+// (13 to 22), on the girders' ends; LM1 at alpha = 1 in a 7 m zone, the
+// moment My as pivot at every section.
+const std::string GRILLAGE_DECALE = "LISTING 'sortie.lis'\n" + essai_surch::grillage_deux_poutres(-2, 3) + R"(1 A 4 IX 0.004 IY 0.002 VZ 0.125 WZ 0.125
+5 A 12 IX 0.05 IY 0.3 VZ 0.75 WZ 0.75
+13 A 22 IX 0.01 IY 0.05 VZ 0.5 WZ 0.5
+MATERIAU 1 'BETON'
+YOUNG 34000000.0 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS REMPLACER
+EFFORT DEPLA TOUT
+SECTION RELATIF 0
+1 A 12
+SECTION ABSOLU 5.
+1 A 12
+APPUI
+1 NOEUD 6 RX DZ
+2 NOEUD 10 RX DZ
+3 NOEUD 11 RX DZ
+4 NOEUD 15 RX DZ
+)";
+
+// The grillage's lines along its deck: every component of every section
+// (Mx, Tz, My) under a downward unit force (FZ = -1) and under a unit moment
+// about the deck's axis (MX = -1) at each abscissa of each deck bar, from a
+// static load case per load (no influence line, no traffic engine). Each
+// deck bar is sampled on its own, its ends a micrometre inside, so that a
+// line that jumps at a node keeps both sides.
+class LignesGrillage {
+ public:
+  static constexpr int NB_BARRES = 4, PAS_PAR_BARRE = 50;
+  static constexpr double L_BARRE = 5.0;
+  // Runs the load cases through `executer` (data -> listing).
+  template <class Executer>
+  explicit LignesGrillage(Executer executer) {
+    std::ostringstream d;
+    d << GRILLAGE_DECALE;
+    int k = 0;
+    for (const char* c : {"FZ", "MX"})
+      for (int b = 1; b <= NB_BARRES; ++b)
+        for (int i = 0; i <= PAS_PAR_BARRE; ++i)
+          d << "CHARG " << ++k << " 'u'\nBARRE " << b << " CONCENTREE " << c << " -1. ABSCISSE ABSOLU "
+            << std::clamp(L_BARRE * i / PAS_PAR_BARRE, 1e-6, L_BARRE - 1e-6) << "\n";
+    d << "EXECUTER\nRESULTATS CHARG TOUT BARRE TOUT\n";
+    const auto blocs = listing_resultats::lire(executer(d.str()));
+    const int n = NB_BARRES * (PAS_PAR_BARRE + 1);
+    for (int c = 0; c < 2; ++c)
+      for (int j = 0; j < n; ++j) {
+        const auto i = blocs.find("C" + std::to_string(c * n + j + 1));
+        if (i == blocs.end()) continue;
+        for (const listing_resultats::Section& s : i->second.barres)
+          if (s.v.size() == 3) {
+            auto& l = lignes_[{s.barre, std::round(s.x * 1000)}];
+            l[std::size_t(c)].resize(std::size_t(n));
+            for (int r = 0; r < 3; ++r) l[std::size_t(c)][std::size_t(j)][std::size_t(r)] = s.v[std::size_t(r)];
+          }
+      }
+  }
+  bool complete(int barre, double x) const {
+    const auto i = lignes_.find({barre, std::round(x * 1000)});
+    const std::size_t n = NB_BARRES * (PAS_PAR_BARRE + 1);
+    return i != lignes_.end() && i->second[0].size() == n && i->second[1].size() == n;
+  }
+  // The lines of one section: per load (force, moment), per point, Mx, Tz, My.
+  using Lignes = std::array<std::vector<std::array<double, 3>>, 2>;
+  const Lignes& section(int barre, double xs) const { return lignes_.at({barre, std::round(xs * 1000)}); }
+  // Component r (0 Mx, 1 Tz, 2 My) of the section of lines l under a
+  // downward unit load at (x, y) of the deck: the force and its moment
+  // about the axis, y FZ.
+  static double valeur(const Lignes& l, int r, double x, double y) {
+    if (x < 0 || x > NB_BARRES * L_BARRE) return 0.0;
+    const int b = std::min(int(x / L_BARRE), NB_BARRES - 1);
+    const double t = (x - b * L_BARRE) / L_BARRE * PAS_PAR_BARRE;
+    const int i = std::min(int(t), PAS_PAR_BARRE - 1);
+    const double f = t - i;
+    const std::size_t j = std::size_t(b * (PAS_PAR_BARRE + 1) + i), r_ = std::size_t(r);
+    const auto v = [&](int c) { return (1 - f) * l[std::size_t(c)][j][r_] + f * l[std::size_t(c)][j + 1][r_]; };
+    return v(0) + y * v(1);
+  }
+
+ private:
+  std::map<std::pair<int, double>, Lignes> lignes_;
+};
+
+TEST_F(Positions, LesConcomitantsDUnGrillageSontCeuxDeLaChargeDeLeurExtremum) {
+  // Every extreme of the pivot My and its two concomitants (Mx, Tz), at the
+  // 33 sections, recomputed from the loading the listing gives for it: each
+  // lane's tandem where it stands (two axles 1.2 m apart behind the listed
+  // front, wheels 2 m apart from the listed edge + 0.2, contacts 0.4 x 0.4
+  // m; 300 kN an axle in lane model 1, 200 in 2), and the distributed load
+  // (9 kN/m2 over the 3 m of lane model 1, 2.5 over the rest of the zone
+  // -3.5..3.5) wherever the pivot's surface has the extreme's sign, as the
+  // rules place it, longitudinally and transversally. Each value within
+  // 5e-4 of the largest of its component at its section, and of what the
+  // listed positions' rounding (half a millimetre) moves it.
+  const std::string lis = EXECUTER(GRILLAGE_DECALE +
+                                   "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE 0.05\nBARRE 1 A 4\nZONES\n"
+                                   "1 LARG 7.0\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
+                                   "SURCH 1 'LM1 MY'\nEFFORT MY\nZONE 1\nLM1 CARAC\nRELAXATION 1e-09\n"
+                                   "EXECUTER SURCH POSITION\nRESULTATS SURCH 1 BARRE TOUT\n");
+  const listing_resultats::Bloc resultats = listing_resultats::lire(lis)["X1"];
+  const LignesGrillage ligne([&](const std::string& d) { return EXECUTER(d); });
+  constexpr double Y_MIN = -3.5, Y_MAX = 3.5, DX = 0.004;
+  int nb = 0;
+  for (const listing_resultats::Section& s : resultats.barres) {
+    char nom[64];
+    std::snprintf(nom, sizeof nom, "barre %d abscisse %.3f", s.barre, s.x);
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(ligne.complete(s.barre, s.x));
+    const LignesGrillage::Lignes& l = ligne.section(s.barre, s.x);
+    const auto surface = [&l](int r, double x, double y) { return LignesGrillage::valeur(l, r, x, y); };
+    ASSERT_EQ(s.v.size(), 3u);
+    ASSERT_EQ(s.max.size(), 3u);
+    for (const bool maxi : {true, false}) {
+      SCOPED_TRACE(maxi ? "max" : "min");
+      const double signe = maxi ? 1.0 : -1.0;
+      const Extremum e = LIRE(lis, nom, "effort My", maxi);
+      // The listed pivot and concomitants of this extreme.
+      const std::vector<double>& liste = maxi ? s.max : s.v;
+      EXPECT_NEAR(liste[2], e.valeur, 5e-5 * std::abs(e.valeur) + 1e-9);
+      for (const Voie& w : e.voies) {
+        ASSERT_TRUE(w.modele == 1 || w.modele == 2);
+        ASSERT_TRUE(!w.camion || w.sens == 1);  // the tandem is symmetric: direction 1 only
+      }
+      // The tandems' values (Mx, Tz, My), moved by dx along and dy across.
+      const auto tandems = [&](double dx, double dy) {
+        std::array<double, 3> v{};
+        for (const Voie& w : e.voies) {
+          if (!w.camion) continue;
+          const double Q = w.modele == 1 ? 300.0 : 200.0;
+          for (const double essieu : {w.x + dx - 0.2, w.x + dx - 1.4})
+            for (const double y : {w.y_bord + dy + 0.2, w.y_bord + dy + 2.2})
+              for (int r = 0; r < 3; ++r) {
+                double m = 0;
+                for (int k = 0; k < 40; ++k) m += surface(r, essieu - 0.2 + 0.4 * (k + 0.5) / 40, y) / 40;
+                v[std::size_t(r)] += Q / 2 * m;
+              }
+        }
+        return v;
+      };
+      std::array<double, 3> v = tandems(0, 0);
+      // The listing's positions to half their last digit (5e-4 m): what that
+      // moves, the tandems by their values moved, the lane's edges by the
+      // change of density they carry where they stand in the loaded part.
+      constexpr double ARRONDI = 5e-4;
+      std::array<double, 3> arrondi{};
+      for (const double dx : {-ARRONDI, ARRONDI})
+        for (const double dy : {-ARRONDI, ARRONDI}) {
+          const std::array<double, 3> u = tandems(dx, dy);
+          for (int r = 0; r < 3; ++r)
+            arrondi[std::size_t(r)] = std::max(arrondi[std::size_t(r)], std::abs(u[std::size_t(r)] - v[std::size_t(r)]));
+        }
+      // The densities across the zone: lane model 1's lane over the rest.
+      double y1 = Y_MIN, y2 = Y_MIN;
+      for (const Voie& w : e.voies)
+        if (w.modele == 1) y1 = w.y - 1.5, y2 = w.y + 1.5;
+      const std::array<std::array<double, 3>, 3> bandes{{{Y_MIN, y1, 2.5}, {y1, y2, 9.0}, {y2, Y_MAX, 2.5}}};
+      // The distributed load where signe x the pivot's surface > 0: at each
+      // abscissa the surface is linear across, a + b y.
+      for (double x = DX / 2; x < 20.0; x += DX) {
+        const double a = surface(2, x, 0.0), b = surface(2, x, 1.0) - a;
+        const auto charge = [&](double y) { return signe * (a + b * y) > 0; };
+        for (const auto& [ya, yb, q] : bandes) {
+          double lo = ya, hi = yb;
+          if (b != 0.0) {
+            const double y0 = -a / b;
+            if (signe * b > 0) lo = std::max(lo, y0);
+            else hi = std::min(hi, y0);
+          } else if (!(signe * a > 0)) {
+            continue;
+          }
+          if (!(hi > lo)) continue;
+          for (int r = 0; r < 3; ++r) {
+            const double c0 = surface(r, x, 0.0), c1 = surface(r, x, 1.0) - c0;
+            v[std::size_t(r)] += q * DX * (c0 * (hi - lo) + c1 * (hi * hi - lo * lo) / 2);
+          }
+        }
+        for (const double ye : {y1, y2})
+          if (ye > Y_MIN && charge(ye))
+            for (int r = 0; r < 3; ++r)
+              arrondi[std::size_t(r)] += (9.0 - 2.5) * ARRONDI * DX * std::abs(surface(r, x, ye));
+      }
+      for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r == 0 ? "Mx" : r == 1 ? "Tz" : "My");
+        const double echelle = std::max(std::abs(s.v[std::size_t(r)]), std::abs(s.max[std::size_t(r)]));
+        EXPECT_NEAR(liste[std::size_t(r)], v[std::size_t(r)], 5e-4 * echelle + arrondi[std::size_t(r)] + 1e-3);
+        ++nb;
+      }
+    }
+  }
+  EXPECT_EQ(nb, 3 * 2 * 34);
 }
 
 }  // namespace
