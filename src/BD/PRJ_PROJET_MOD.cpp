@@ -218,9 +218,19 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
     PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
     return r;
   }
-  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat)) return "renommage de la copie en " + dst_dat;
+  if (PRJ_ESSAI_AVANT_RENOMMAGES) PRJ_ESSAI_AVANT_RENOMMAGES();
+  // A rename refused says why. Before the data file is in place the copies
+  // go: the targets are as they were. After, the new index stays beside its
+  // file, as a save stopped there leaves it: the opening completes it.
+  if (const int e = VLD_REMPLACER_FICHIER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat); e != 0) {
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+    return "renommage de la copie en " + dst_dat + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ")";
+  }
   if (PRJ_ESSAI_ENTRE_RENOMMAGES) PRJ_ESSAI_ENTRE_RENOMMAGES();
-  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU), dst_ind)) return "renommage de la copie en " + dst_ind;
+  if (const int e = VLD_REMPLACER_FICHIER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU), dst_ind); e != 0)
+    return "renommage de la copie en " + dst_ind + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ") : " +
+           PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU) + " garde, l'ouverture du projet acheve l'enregistrement";
   return {};
 }
 

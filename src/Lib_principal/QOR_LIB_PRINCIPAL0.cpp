@@ -524,7 +524,13 @@ int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
     LOC_MEMOIRE_EPUISEE(pour ? pour->quoi : std::string());
     ier = PRINC_ECHEC;
   }
-  QORERR_MOD::QORERR_VERIFIER_ECRITURES();  // a listing cut short counts as an error
+  // The listing and the other files still open, then the error file, take
+  // their names before the exit code is decided: one cut short, or that
+  // cannot replace what stands under its name, is said and counted.
+  (void)UNITES_MOD::FERMER_PUBLICATIONS(UNITES_MOD::UNITE_ERREUR);
+  QORERR_MOD::QORERR_VERIFIER_ECRITURES();
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  QORERR_MOD::QORERR_VERIFIER_ECRITURES();
   const int code = LOC_CODE_SORTIE(ier);
   if (QORERR_MOD::QORERR_NB_ERREURS() > 0)
     ECRIRE_CONSOLE(!QORERR_MOD::QORERR_NOM_FICH_ERREUR().empty()  // an error file was named in the run

@@ -122,10 +122,12 @@ enum QOR_FICH_Genre : int {
 // looked at (a folder that cannot be searched) is refused, `quoi` saying why.
 QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nullptr);
 
-// Why the user may not write the regular file `nom` ("" when he may, or
-// when it is no regular file): its mode and owner as an opening for writing
-// judges them (root may write any file). Such a file is refused like a name
-// of a refused kind, never replaced: "c.lis est protege en ecriture".
+// Why the user may not write or replace the regular file `nom` ("" when he
+// may, or when it is no regular file): its mode and owner as an opening for
+// writing judges them (root may write any file), and a sticky folder's rule
+// (another user's file there cannot be renamed over). Such a file is refused
+// like a name of a refused kind, never replaced: "c.lis est protege en
+// ecriture".
 std::string QOR_ECRITURE_INTERDITE(const std::string& nom);
 // Gives the new file `nouveau` the permissions (and, where the process may
 // give them, the owner and group) of the regular file `remplace` that it is
@@ -163,11 +165,16 @@ class QOR_FICHIER_ECRIT {
   // file closed). False, with errno, when closing or renaming failed: the
   // name then keeps what it had and no temporary is left.
   bool achever();
+  // After an achever() that failed with the file written whole: why it did
+  // not take its name, with the name ("c.lis (Permission denied)": the
+  // rename refused; "c.ps est un lien symbolique": planted meanwhile); ""
+  // when the failure was in the writing itself.
+  const std::string& non_remplace() const { return non_remplace_; }
   // Drops what was written: the temporary removed, the name as it was.
   void abandonner();
 
  private:
-  std::string nom_, provisoire_, refus_;
+  std::string nom_, provisoire_, refus_, non_remplace_;
   int fd_ = -1;
   bool en_place_ = false;
 };

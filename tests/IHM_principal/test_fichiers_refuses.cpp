@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,83 @@ TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
   EXPECT_EQ(MODE("w.lis"), fs::perms(0640));
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
+}
+
+// In a sticky folder (mode 1777, as /tmp is), a file of another user that
+// anyone may write (0666) cannot be replaced by this user: the listing, the
+// error file and the drawing are refused by name (message 1165) as a
+// read-only file is, and the project's save too (1126), before anything is
+// written (the project's data file stands alone, as a first save of it
+// cut short leaves it); each keeps what it holds, nothing is left beside it, and the
+// run ends with errors. A file of the user's own there is replaced.
+TEST_F(FichiersRefuses, AnotherUsersFileInAStickyFolderIsRefusedAndKept) {
+  if (!ROOT()) GTEST_SKIP() << "needs root: files of another user (uid 12345) in a sticky folder, run as nobody";
+  constexpr uid_t AUTRE = 12345;
+  DONNER_AU_UTILISATEUR();
+  const fs::path colle = dir_ / "colle";
+  fs::create_directory(colle);
+  ASSERT_EQ(::chmod(colle.c_str(), 01777), 0);
+  const std::vector<std::string> autres{"c.lis", "c.err", "c.ps", "p.qod"};
+  for (const std::string& f : autres) {
+    std::ofstream(colle / f) << "ancien\n";
+    ASSERT_EQ(::chown((colle / f).c_str(), AUTRE, AUTRE), 0);
+    ASSERT_EQ(::chmod((colle / f).c_str(), 0666), 0);
+  }
+  std::ofstream(colle / "w.lis") << "ancien\n";
+  ASSERT_EQ(::chown((colle / "w.lis").c_str(), NOBODY, NOBODY), 0);
+  std::ofstream(colle / "d.qor") << std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE +
+                                        "LISTER NOEUD\nLISTING 'w.lis'\nLISTER NOEUD\nPARAMDESSIN\nDESSIN\nGEOMETRIE\n"
+                                        "TRACEUR 15 'c.ps'\nSAUVER\nFINIR 'p'\n";
+  EXPECT_EQ(LANCER_EN_UTILISATEUR(colle, {"d.qor"}, dir_ / "sortie.txt"), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  const std::string pourquoi = " appartient a un autre utilisateur, dans un repertoire ou seul son proprietaire peut le "
+                               "remplacer (sticky bit)";
+  for (const char* f : {"c.lis", "c.err", "c.ps"}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(COMPTER(sortie_, std::string(" erreur : ecriture refusee, ") + f + pourquoi + " : laisse tel quel\n"), 1u)
+        << sortie_;
+  }
+  EXPECT_EQ(COMPTER(sortie_, " erreur : projet non enregistre, le travail en cours est garde : p : p.qod" + pourquoi +
+                                 ", laisse tel quel\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "ecriture incomplete"), 0u) << sortie_;
+  for (const std::string& f : autres) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(LIRE(colle / f), "ancien\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((colle / f).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, AUTRE);
+  }
+  EXPECT_NE(LIRE(colle / "w.lis").find(" Nombre total de noeuds :    3"), std::string::npos) << LIRE(colle / "w.lis");
+  for (const auto& e : fs::directory_iterator(colle)) {
+    const std::string n = e.path().filename().string();
+    EXPECT_EQ(n.find(".~qor"), std::string::npos) << n;
+    EXPECT_EQ(n.find(".nouveau"), std::string::npos) << n;
+  }
+}
+
+// A listing and an error file written whole that cannot take their names
+// when the run ends (the user's command made the run folder read-only
+// meanwhile) are said by name with the reason, as errors, not lost without
+// a word; what stood under the names is kept.
+TEST_F(FichiersRefuses, AListingThatCannotTakeItsNameAtTheEndIsSaid) {
+  for (const char* f : {"c.lis", "c.err"}) DONNEES(f, "ancien\n");
+  DONNEES("d.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE + "LISTER NOEUD\nSYSTEME 'chmod 555 .'\nFINIR\n");
+  const int code = PASSER("d.qor");
+  fs::permissions(dir_, fs::perms(0755));
+  EXPECT_EQ(code, 1) << sortie_;
+  for (const char* f : {"c.lis", "c.err"}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(COMPTER(sortie_, std::string(" erreur : fichier ecrit en entier mais non mis sous son nom, ce qui s'y trouve "
+                                           "est laisse tel quel : ") +
+                                   f + " (Permission denied)\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(LIRE(dir_ / f), "ancien\n");
+  }
+  EXPECT_EQ(COMPTER(sortie_, "ecriture incomplete"), 0u) << sortie_;
 }
 
 // A project whose files the user made read-only is not saved over
