@@ -261,6 +261,43 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderThatIsALink) {
   EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
 }
 
+// The fire results' VTK folder when it stands but the user may not write
+// into it (mode 0555; a folder of another user's, 0755): refused by name
+// with the reason (message 1165, an error: exit code 1), not one file tried
+// in it, the listing complete.
+TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderItMayNotWriteInto) {
+  struct Cas {
+    const char* nom;
+    bool autre;  // the folder is another user's (root's), mode 0755
+  };
+  for (const Cas c : {Cas{"0555", false}, Cas{"autre", true}}) {
+    SCOPED_TRACE(c.nom);
+    if (c.autre && !ROOT()) {
+      std::cout << "[  SKIPPED ] a folder of another user: needs root (the run is then made as nobody)\n";
+      continue;
+    }
+    fs::remove_all(dir_ / "feu_temperature");
+    fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / "feu_temperatures.qor", dir_ / "feu_temperatures.qor",
+                  fs::copy_options::overwrite_existing);
+    fs::create_directory(dir_ / "feu_temperature");
+    DONNER_AU_UTILISATEUR();
+    if (c.autre) {
+      ASSERT_EQ(::chown((dir_ / "feu_temperature").c_str(), 0, 0), 0);
+    }
+    fs::permissions(dir_ / "feu_temperature", fs::perms(c.autre ? 0755 : 0555));
+    EXPECT_EQ(LANCER_EN_UTILISATEUR(dir_, {"feu_temperatures.qor"}, dir_ / "sortie.txt"), 1);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, " erreur : ecriture refusee, feu_temperature est un repertoire protege en ecriture : "
+                               "laisse tel quel\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "ouverture impossible"), 0u) << sortie_;
+    EXPECT_TRUE(fs::is_empty(dir_ / "feu_temperature"));
+    EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
+    fs::permissions(dir_ / "feu_temperature", fs::perms(0755));
+  }
+}
+
 // A project name that is empty once its trailing blanks are dropped names
 // no project: at the end command it is warned (message 1107, "nom de projet
 // vide") and taken as no name, so nothing is saved (no hidden ".qoi" and
