@@ -134,14 +134,33 @@ void PRJ_MESSAGE(int numero, int statut) {
   QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
-// The project name a close, save or end command read: a name of blanks
-// alone, empty once its trailing blanks are dropped, names no file but a
+// A project name as given, without the white space of any kind at its
+// ends (blanks, tabs, the other control spaces, the no-break space of
+// Windows-1252), which no user means as part of a file name.
+std::string PRJ_NOM_EPURE(std::string_view nom) {
+  const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; };
+  while (!nom.empty() && blanc(nom.front())) nom.remove_prefix(1);
+  while (!nom.empty() && blanc(nom.back())) nom.remove_suffix(1);
+  return std::string(nom);
+}
+
+// The project name a close, save or end command read, its white space
+// dropped at both ends: a name of white space alone names no file but a
 // hidden one: warned (1107, "nom de projet vide") and taken as no name.
 std::string PRJ_NOM_LU(const CAR_MOD::TabCar& CAR) {
-  const std::string nom = PRJ_CHAINE(CAR);
-  if (nom.empty() || !QOR_NOM_FICHIER(nom).empty()) return nom;
+  const std::string lu = PRJ_CHAINE(CAR), nom = PRJ_NOM_EPURE(lu);
+  if (lu.empty() || !nom.empty()) return nom;
   PRJ_MESSAGE(1107, 5);
   return {};
+}
+
+// Why project `p` is refused for its name alone ("" when it is not): files
+// whose own name starts with a dot ("." or ".." given, or a folder's name
+// ending in a separator) would be hidden ones.
+std::string PRJ_NOM_REFUSE(const std::string& p) {
+  const std::string i = PRJ_NOM_INDEX(p), d = PRJ_NOM_DONNEES(p);
+  if (i[i.rfind('/') + 1] != '.') return {};
+  return "nom refuse, ses fichiers " + i + " et " + d + " seraient caches (nom de fichier commencant par un point)";
 }
 
 std::string PRJ_NOM(int n, std::string_view nom) {
@@ -452,6 +471,7 @@ void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raiso
 // user may write, and an index file there must be a project's (a file of
 // the user's under that name is not overwritten).
 std::string PRJ_CIBLE_REFUSEE(const std::string& p) {
+  if (std::string refus = PRJ_NOM_REFUSE(p); !refus.empty()) return refus;
   const std::string i = PRJ_NOM_INDEX(p);
   for (const std::string& f : {i, PRJ_NOM_DONNEES(p)}) {
     std::string quoi;
@@ -794,10 +814,13 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   }
   if (cas != 1) return PRJ_MESSAGE(1108, 4);
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
-  std::string nom = PRJ_CHAINE(CAR);
+  std::string nom = PRJ_NOM_EPURE(PRJ_CHAINE(CAR));
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
-  // An empty name (blanks alone) would open hidden files ".qoi", ".qod".
+  // An empty name (white space alone) would open hidden files ".qoi",
+  // ".qod", as would a name of dots: neither is taken.
   if (QOR_NOM_FICHIER(nom).empty()) return PRJ_OUVERTURE_IMPOSSIBLE("nom de projet vide");
+  if (const std::string refus = PRJ_NOM_REFUSE(nom); !refus.empty())
+    return PRJ_OUVERTURE_IMPOSSIBLE(nom + " : " + refus);
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -333,6 +334,57 @@ TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
         << sortie_;
     EXPECT_EQ(COMPTER(sortie_, "marqueur"), 0u) << sortie_;
     EXPECT_EQ(COMPTER(sortie_, "Chargement du projet"), 0u) << sortie_;
+  }
+}
+
+// A project name loses the white space of any kind at both of its ends, as
+// trailing blanks are lost (a tab alone is no name); a name that would make
+// hidden files (".", "..", a folder's name ending in a separator, a file
+// name starting with a dot) is refused by name (1126 at a save, 1127 at an
+// opening) and nothing is saved under it.
+TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
+  struct Cas {
+    const char* nom;
+    std::string commandes;  // after the model
+    int code;
+    std::string dit;
+    std::vector<std::string> fichiers;  // the project files made, in order
+  };
+  const auto refus = [](const std::string& nom, const std::string& i, const std::string& d) {
+    return nom + " : nom refuse, ses fichiers " + i + " et " + d +
+           " seraient caches (nom de fichier commencant par un point)\n";
+  };
+  const std::string non_enregistre = " erreur : projet non enregistre, le travail en cours est garde : ";
+  const Cas cas[] = {
+      {"tabulation", "FINIR '\t'\n", 0, " attention : nom de projet vide\n", {}},
+      {"blancs et tabulations", "FINIR ' \ta\t '\n", 0, "=> Enregistrement projet : a\n", {"a.qod", "a.qoi"}},
+      {"blanc devant", "FINIR ' b'\n", 0, "=> Enregistrement projet : b\n", {"b.qod", "b.qoi"}},
+      {"point interieur", "FINIR 'c.d'\n", 0, "=> Enregistrement projet : c.d\n", {"c.d.qod", "c.d.qoi"}},
+      {"point", "FINIR '.'\n", 1, non_enregistre + refus(".", "..qoi", "..qod"), {}},
+      {"deux points", "FINIR ' .. '\n", 1, non_enregistre + refus("..", "...qoi", "...qod"), {}},
+      {"dossier", "FINIR 'sous/'\n", 1, non_enregistre + refus("sous/", "sous/.qoi", "sous/.qod"), {}},
+      {"cache", "ENREGISTRER 'sous\\.p'\n", 1, non_enregistre + refus("sous\\.p", "sous/.p.qoi", "sous/.p.qod"), {}},
+      {"ouverture", "FINIR\n", 1,
+       " erreur : ouverture du projet impossible, le travail en cours est garde : " + refus(".", "..qoi", "..qod"),
+       {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sous");
+    const bool ouverture = std::string(c.nom) == "ouverture";
+    DONNEES("a.qor", (ouverture ? "PROJET ' .. '\n" : "") + std::string(POUTRE) + c.commandes);
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), c.code);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, c.dit), 1u) << sortie_;
+    std::vector<std::string> faits;
+    for (const fs::path& d : {dir_, dir_ / "sous"})
+      for (const auto& e : fs::directory_iterator(d)) {
+        const std::string f = e.path().filename().string();
+        if (f.ends_with(".qoi") || f.ends_with(".qod")) faits.push_back(f);
+      }
+    std::sort(faits.begin(), faits.end());
+    EXPECT_EQ(faits, c.fichiers);
   }
 }
 
