@@ -123,7 +123,7 @@ bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
       return false;
     default:
       ECRIRE_CONSOLE(" Fichier parametres qor.par : enregistrement " + std::to_string(PAR_ENREG_ERREUR) +
-                     " illisible");
+                     " illisible" + (ier == PAR_LIGNE_LONGUE ? QOR_TEXTE_LIGNE_LONGUE() : std::string()));
       return false;
   }
 }

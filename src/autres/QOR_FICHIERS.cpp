@@ -319,10 +319,13 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
   return nb;
 }
 
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place) {
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place,
+                         bool* refuse) {
   QOR_FICHIER_ECRIT f;
+  if (refuse) *refuse = false;
   const auto echec = [&](int e) {
     if (raison) *raison = !f.refus().empty() ? f.refus() : QOR_TEXTE_ERREUR_FICHIER(e);
+    if (refuse) *refuse = !f.refus().empty();
     f.abandonner();
     errno = e;
     return false;

@@ -87,9 +87,12 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // regular file, device or FIFO; ENXIO for a FIFO without reader), `raison`
 // then saying why in the user's terms: nothing is changed under the name
 // and nothing left beside it. `en_place`, when given, tells whether it was
-// written through a device or a FIFO (its reader has it: nothing is kept).
+// written through a device or a FIFO (its reader has it: nothing is kept);
+// `refuse` whether the name was refused for what stands there (a link, a
+// folder, a read-only file, ...: `raison` then names it, as
+// QOR_FICHIER_ECRIT::refus does) rather than failed.
 bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr,
-                         bool* en_place = nullptr);
+                         bool* en_place = nullptr, bool* refuse = nullptr);
 // Creates the directory (and its parents); an existing one is fine. Status 0
 // or 1, `raison` then saying why in the user's terms when it is given.
 void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison = nullptr);

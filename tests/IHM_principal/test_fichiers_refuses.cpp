@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -296,6 +297,54 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderItMayNotWriteInto) {
     EXPECT_TRUE(fs::is_empty(dir_ / "feu_temperature"));
     EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
     fs::permissions(dir_ / "feu_temperature", fs::perms(0755));
+  }
+}
+
+// The printer's document that cannot be written under its name is said by
+// a numbered message and counted (exit code 1), nothing handed to a
+// spooler: a link or a read-only file there is refused by name as any file
+// is (1165) and left as it is; a folder that takes no file is said with the
+// system's reason (2331).
+TEST_F(FichiersRefuses, APrintDocumentThatCannotBeWrittenIsSaidAndCounted) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path&)> preparer;
+    std::string avant;  // the commands before IMPRIMER
+    std::string dit;
+  };
+  const std::string refus = " erreur : ecriture refusee, document_gks.ps ";
+  const Cas cas[] = {
+      {"lien", [](const fs::path& d) { fs::create_symlink("cible", d / "document_gks.ps"); }, "",
+       refus + "est un lien symbolique : laisse tel quel\n"},
+      {"protege",
+       [](const fs::path& d) {
+         std::ofstream(d / "document_gks.ps") << "ancien\n";
+         fs::permissions(d / "document_gks.ps", fs::perms(0444));
+       },
+       "", refus + "est protege en ecriture : laisse tel quel\n"},
+      {"dossier", [](const fs::path&) {}, "SYSTEME 'chmod 555 .'\n",
+       " erreur : document d'impression non ecrit, rien n'est imprime : document_gks.ps (Permission denied)\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::permissions(dir_, fs::perms(0755));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    DONNEES("cible", "a garder\n");
+    c.preparer(dir_);
+    DONNEES("d.qor", std::string(POUTRE) + c.avant + "IMPRIMER\nFINIR\n");
+    const int code = PASSER("d.qor");
+    fs::permissions(dir_, fs::perms(0755));
+    EXPECT_EQ(code, 1) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, c.dit), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "GKS : impossible"), 0u) << sortie_;
+    EXPECT_EQ(LIRE(dir_ / "cible"), "a garder\n");
+    if (std::string(c.nom) == "lien") {
+      EXPECT_TRUE(fs::is_symlink(dir_ / "document_gks.ps"));
+    }
+    if (std::string(c.nom) == "protege") {
+      EXPECT_EQ(LIRE(dir_ / "document_gks.ps"), "ancien\n");
+    }
   }
 }
 
