@@ -732,8 +732,8 @@ int PRJ_BALAYER_COPIES(const std::string& cndex, const std::string& cdata) {
 }
 
 int PRJ_BALAYER_COPIES_PROJETS(const std::string& dossier, long age) {
-  const std::string ei = "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
-  const std::string ed = "." + P::PRJ0_NOM_EXT_DAT.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_DAT));
+  // The extensions as the project's file names end ("." and each).
+  const std::string ei = PRJ_NOM_INDEX(""), ed = PRJ_NOM_DONNEES("");
   const std::string_view nouveau = SUFFIXE_NOUVEAU;
   const auto fin = [](std::string_view nom, std::string_view suffixe) {
     return nom.size() > suffixe.size() && nom.substr(nom.size() - suffixe.size()) == suffixe;

@@ -61,7 +61,6 @@
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_INTERRUPTION_MOD.hpp"
@@ -418,9 +417,6 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
-  // Every record number the engine takes (the database size sets it) is
-  // one the stores list and find again.
-  BD_NUM_MOD::BD_NUM_MAX = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
   VLD_DEPART_A_FROID();
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);

@@ -486,11 +486,19 @@ std::string QOR_ECRITURE_INTERDITE(const std::string& nom) {
   return {};
 }
 
+void QOR_GARDER_DROITS(int fd, const struct stat& remplace) {
+  // The owner first: a change of owner may clear bits the mode then sets.
+  (void)::fchown(fd, remplace.st_uid, remplace.st_gid);
+  (void)::fchmod(fd, remplace.st_mode & 0777);
+}
+
 void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace) {
-  struct stat st {};
+  struct stat st {}, ouvert {};
   if (::lstat(remplace.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  (void)::lchown(nouveau.c_str(), st.st_uid, st.st_gid);
-  (void)::chmod(nouveau.c_str(), st.st_mode & 0777);
+  const int fd = ::open(nouveau.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode)) QOR_GARDER_DROITS(fd, st);
+  ::close(fd);
 }
 
 QOR_FICHIER_ECRIT::QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept { *this = std::move(autre); }
@@ -543,8 +551,10 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire_);
     if (fd < 0) return false;
     fd_ = fd;
-    if (genre == QOR_GENRE_ORDINAIRE && ::lstat(nom.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      QOR_GARDER_DROITS(provisoire_, nom);
+    // The file replaced as the opening found it (st): its rights go to the
+    // new file through its descriptor.
+    if (genre == QOR_GENRE_ORDINAIRE && S_ISREG(st.st_mode)) {
+      QOR_GARDER_DROITS(fd_, st);
       if (ajout && !QOR_COPIER_CONTENU(nom, st, fd_)) {
         const int e = errno;
         abandonner();

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 // Status values of these routines.
 enum QOR_FICH_Statut : int {
   QOR_FICH_OK = 0,
@@ -132,9 +134,14 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nul
 // like a name of a refused kind, never replaced: "c.lis est protege en
 // ecriture".
 std::string QOR_ECRITURE_INTERDITE(const std::string& nom);
-// Gives the new file `nouveau` the permissions (and, where the process may
-// give them, the owner and group) of the regular file `remplace` that it is
-// to replace; nothing when `remplace` is no regular file.
+// Gives the new file open on `fd` the permissions (and, where the process
+// may give them, the owner and group) of the regular file described by
+// `remplace` (its lstat), which it is to replace; through the descriptor,
+// so that what is changed is the file written, whatever its name leads to.
+void QOR_GARDER_DROITS(int fd, const struct stat& remplace);
+// The same by names: the regular file `nouveau` (its own entry, no link
+// followed) takes those of the regular file `remplace`; nothing when either
+// is no regular file.
 void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace);
 
 // A file being written for its name by the rule above. States:
