@@ -229,12 +229,15 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
   const CopieTenue donnees(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
   if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
   const CopieTenue index(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+  const auto balayer = [&] {
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+  };
   // What was written is read back and compared before anything is replaced.
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
   if (!r.empty()) {
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+    balayer();
     return r;
   }
   if (PRJ_ESSAI_AVANT_RENOMMAGES) PRJ_ESSAI_AVANT_RENOMMAGES();
@@ -242,8 +245,7 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
   // go: the targets are as they were. After, the new index stays beside its
   // file, as a save stopped there leaves it: the opening completes it.
   if (const int e = VLD_REMPLACER_FICHIER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat); e != 0) {
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+    balayer();  // the targets as they were
     return "renommage de la copie en " + dst_dat + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ")";
   }
   if (PRJ_ESSAI_ENTRE_RENOMMAGES) PRJ_ESSAI_ENTRE_RENOMMAGES();
