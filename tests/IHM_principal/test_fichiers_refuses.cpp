@@ -39,6 +39,21 @@ namespace {
 constexpr uid_t NOBODY = 65534;
 bool ROOT() { return ::geteuid() == 0; }
 
+// Whether the runs are made as an ordinary user: always when the test is
+// not root; as root, when it may become nobody (a container may have taken
+// that right away, and a file's mode does not hold for root).
+bool UTILISATEUR_ORDINAIRE() {
+  static const bool possible = [] {
+    if (!ROOT()) return true;
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 ? 0 : 1);
+    int statut = 0;
+    return pid > 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+  }();
+  return possible;
+}
+constexpr const char* SANS_UTILISATEUR = "run as root that may not become nobody: a file's mode does not hold for root";
+
 // Runs qor in `dir` as that user, standard input from /dev/null, output into
 // `sortie`; the exit code, -1 when killed at 120 s.
 int LANCER_EN_UTILISATEUR(const fs::path& dir, const std::vector<std::string>& args, const fs::path& sortie) {
@@ -113,6 +128,7 @@ const char* const POUTRE =
 // are refused by name (message 1165) and keep what they hold; one the user
 // may write (0640) is replaced and keeps its mode.
 TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   for (const char* f : {"c.lis", "c.err", "c.ps", "w.lis"}) {
     DONNEES(f, "ancien\n");
     fs::permissions(dir_ / f, fs::perms(std::string(f) == "w.lis" ? 0640 : 0444));
@@ -144,6 +160,7 @@ TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
 // run ends with errors. A file of the user's own there is replaced.
 TEST_F(FichiersRefuses, AnotherUsersFileInAStickyFolderIsRefusedAndKept) {
   if (!ROOT()) GTEST_SKIP() << "needs root: files of another user (uid 12345) in a sticky folder, run as nobody";
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   constexpr uid_t AUTRE = 12345;
   DONNER_AU_UTILISATEUR();
   const fs::path colle = dir_ / "colle";
@@ -195,6 +212,7 @@ TEST_F(FichiersRefuses, AnotherUsersFileInAStickyFolderIsRefusedAndKept) {
 // meanwhile) are said by name with the reason, as errors, not lost without
 // a word; what stood under the names is kept.
 TEST_F(FichiersRefuses, AListingThatCannotTakeItsNameAtTheEndIsSaid) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   for (const char* f : {"c.lis", "c.err"}) DONNEES(f, "ancien\n");
   DONNEES("d.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE + "LISTER NOEUD\nSYSTEME 'chmod 555 .'\nFINIR\n");
   const int code = PASSER("d.qor");
@@ -216,6 +234,7 @@ TEST_F(FichiersRefuses, AListingThatCannotTakeItsNameAtTheEndIsSaid) {
 // (message 1126 names the file), its files kept byte for byte; a project
 // the user may write keeps the modes of its files when it is saved again.
 TEST_F(FichiersRefuses, AProjectKeepsItsFilesAndTheirModes) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   for (const char* p : {"p", "q"}) {
     DONNEES("a.qor", std::string(POUTRE) + "FINIR '" + p + "'\n");
     ASSERT_EQ(PASSER("a.qor"), 0) << sortie_;
@@ -268,6 +287,7 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderThatIsALink) {
 // with the reason (message 1165, an error: exit code 1), not one file tried
 // in it, the listing complete.
 TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderItMayNotWriteInto) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   struct Cas {
     const char* nom;
     bool autre;  // the folder is another user's (root's), mode 0755
@@ -306,6 +326,7 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderItMayNotWriteInto) {
 // is (1165) and left as it is; a folder that takes no file is said with the
 // system's reason (2331).
 TEST_F(FichiersRefuses, APrintDocumentThatCannotBeWrittenIsSaidAndCounted) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   struct Cas {
     const char* nom;
     std::function<void(const fs::path&)> preparer;
