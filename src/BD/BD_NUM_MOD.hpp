@@ -3,7 +3,7 @@
 // The base number and the connection level are QOR_PARAMETRES_MOD's
 // BD_NUM_BASE and BD_NIVEAU_CONNEXION: a routine opens its connection in slot
 // BD_NIVEAU_CONNEXION + 1. BD_NUM_MAX, the largest length of a sub-entity
-// list, travels with the decoding state.
+// list, is the engine's; the decoding state keeps a word for it.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,9 @@ namespace BD_NUM_MOD {
 using QOR_PARAMETRES_MOD::BD_NIVEAU_CONNEXION;
 using QOR_PARAMETRES_MOD::BD_NUM_BASE;
 
-// Largest length of a sub-entity list (the engine's largest sub-entity number).
-inline std::int32_t BD_NUM_MAX = 262144;
+// Largest length of a sub-entity list: the engine's largest sub-entity
+// number, which its database size sets (read through, never a copy).
+inline const std::int32_t& BD_NUM_MAX = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
 
 // True when `numero` can number a record of the base (a cable, a device, a
 // load case, a phasing, a material, a combination: 1 to the engine's

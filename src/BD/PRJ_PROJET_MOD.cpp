@@ -134,14 +134,33 @@ void PRJ_MESSAGE(int numero, int statut) {
   QORERR_MOD::QORERR_SIGNALER(numero, 1, statut);
 }
 
-// The project name a close, save or end command read: a name of blanks
-// alone, empty once its trailing blanks are dropped, names no file but a
+// A project name as given, without the white space of any kind at its
+// ends (blanks, tabs, the other control spaces, the no-break space of
+// Windows-1252), which no user means as part of a file name.
+std::string PRJ_NOM_EPURE(std::string_view nom) {
+  const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; };
+  while (!nom.empty() && blanc(nom.front())) nom.remove_prefix(1);
+  while (!nom.empty() && blanc(nom.back())) nom.remove_suffix(1);
+  return std::string(nom);
+}
+
+// The project name a close, save or end command read, its white space
+// dropped at both ends: a name of white space alone names no file but a
 // hidden one: warned (1107, "nom de projet vide") and taken as no name.
 std::string PRJ_NOM_LU(const CAR_MOD::TabCar& CAR) {
-  const std::string nom = PRJ_CHAINE(CAR);
-  if (nom.empty() || !QOR_NOM_FICHIER(nom).empty()) return nom;
+  const std::string lu = PRJ_CHAINE(CAR), nom = PRJ_NOM_EPURE(lu);
+  if (lu.empty() || !nom.empty()) return nom;
   PRJ_MESSAGE(1107, 5);
   return {};
+}
+
+// Why project `p` is refused for its name alone ("" when it is not): files
+// whose own name starts with a dot ("." or ".." given, or a folder's name
+// ending in a separator) would be hidden ones.
+std::string PRJ_NOM_REFUSE(const std::string& p) {
+  const std::string i = PRJ_NOM_INDEX(p), d = PRJ_NOM_DONNEES(p);
+  if (i[i.rfind('/') + 1] != '.') return {};
+  return "nom refuse, ses fichiers " + i + " et " + d + " seraient caches (nom de fichier commencant par un point)";
 }
 
 std::string PRJ_NOM(int n, std::string_view nom) {
@@ -210,17 +229,29 @@ std::string PRJ_COPIER_PAIRE(const std::string& src_ind, const std::string& src_
   const CopieTenue donnees(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
   if (r.empty()) r = PRJ_COPIER_A_COTE(src_ind, dst_ind);
   const CopieTenue index(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+  const auto balayer = [&] {
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
+    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+  };
   // What was written is read back and compared before anything is replaced.
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_dat, dst_dat);
   if (r.empty()) r = PRJ_VERIFIER_COPIE(src_ind, dst_ind);
   if (!r.empty()) {
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU));
-    PRJ_SUPPRIMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU));
+    balayer();
     return r;
   }
-  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat)) return "renommage de la copie en " + dst_dat;
+  if (PRJ_ESSAI_AVANT_RENOMMAGES) PRJ_ESSAI_AVANT_RENOMMAGES();
+  // A rename refused says why. Before the data file is in place the copies
+  // go: the targets are as they were. After, the new index stays beside its
+  // file, as a save stopped there leaves it: the opening completes it.
+  if (const int e = VLD_REMPLACER_FICHIER(PRJ_A_COTE(dst_dat, SUFFIXE_NOUVEAU), dst_dat); e != 0) {
+    balayer();  // the targets as they were
+    return "renommage de la copie en " + dst_dat + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ")";
+  }
   if (PRJ_ESSAI_ENTRE_RENOMMAGES) PRJ_ESSAI_ENTRE_RENOMMAGES();
-  if (!PRJ_RENOMMER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU), dst_ind)) return "renommage de la copie en " + dst_ind;
+  if (const int e = VLD_REMPLACER_FICHIER(PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU), dst_ind); e != 0)
+    return "renommage de la copie en " + dst_ind + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ") : " +
+           PRJ_A_COTE(dst_ind, SUFFIXE_NOUVEAU) + " garde, l'ouverture du projet acheve l'enregistrement";
   return {};
 }
 
@@ -442,6 +473,7 @@ void PRJ_ECHEC_ENREGISTREMENT(const std::string& cible, const std::string& raiso
 // user may write, and an index file there must be a project's (a file of
 // the user's under that name is not overwritten).
 std::string PRJ_CIBLE_REFUSEE(const std::string& p) {
+  if (std::string refus = PRJ_NOM_REFUSE(p); !refus.empty()) return refus;
   const std::string i = PRJ_NOM_INDEX(p);
   for (const std::string& f : {i, PRJ_NOM_DONNEES(p)}) {
     std::string quoi;
@@ -702,8 +734,8 @@ int PRJ_BALAYER_COPIES(const std::string& cndex, const std::string& cdata) {
 }
 
 int PRJ_BALAYER_COPIES_PROJETS(const std::string& dossier, long age) {
-  const std::string ei = "." + P::PRJ0_NOM_EXT_IND.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_IND));
-  const std::string ed = "." + P::PRJ0_NOM_EXT_DAT.substr(0, std::size_t(P::PRJ0_LG_NOM_EXT_DAT));
+  // The extensions as the project's file names end ("." and each).
+  const std::string ei = PRJ_NOM_INDEX(""), ed = PRJ_NOM_DONNEES("");
   const std::string_view nouveau = SUFFIXE_NOUVEAU;
   const auto fin = [](std::string_view nom, std::string_view suffixe) {
     return nom.size() > suffixe.size() && nom.substr(nom.size() - suffixe.size()) == suffixe;
@@ -784,10 +816,13 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   }
   if (cas != 1) return PRJ_MESSAGE(1108, 4);
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
-  std::string nom = PRJ_CHAINE(CAR);
+  std::string nom = PRJ_NOM_EPURE(PRJ_CHAINE(CAR));
   if (!nom.empty() && nom.back() == '.') nom.pop_back();
-  // An empty name (blanks alone) would open hidden files ".qoi", ".qod".
+  // An empty name (white space alone) would open hidden files ".qoi",
+  // ".qod", as would a name of dots: neither is taken.
   if (QOR_NOM_FICHIER(nom).empty()) return PRJ_OUVERTURE_IMPOSSIBLE("nom de projet vide");
+  if (const std::string refus = PRJ_NOM_REFUSE(nom); !refus.empty())
+    return PRJ_OUVERTURE_IMPOSSIBLE(nom + " : " + refus);
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;

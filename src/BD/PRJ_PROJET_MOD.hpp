@@ -72,8 +72,10 @@ inline std::int32_t PRJ_LG_NOM_COURANT = 0;   // current project name: length (0
 inline std::int32_t PRJ_POS_NOM_COURANT = 0;  //   and start of its zone in CAR
 
 // Called between the two renames of a save (data file in place, index file
-// not yet): tests stop the program there.
+// not yet), and before the first (both copies whole): tests stop the
+// program there, or change what stands under the names.
 inline std::function<void()> PRJ_ESSAI_ENTRE_RENOMMAGES;
+inline std::function<void()> PRJ_ESSAI_AVANT_RENOMMAGES;
 
 // The drawing mode's part in the project commands, filled by the drawing
 // mode's installer; left empty, the program has no drawing mode: no save of

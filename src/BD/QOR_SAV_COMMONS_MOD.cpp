@@ -246,8 +246,8 @@ std::vector<RangeeEtat> LOC_RANGEES_INITIALES() {
       {RJ_NIVEAU_CONNEXION, 1, BASE, entier(P::BD_NIVEAU_CONNEXION)},
       {RJ_LG_LIGNE, 1, LECTEUR, entier(e.lg_ligne)},
       // The largest record number is the engine's of the run (its database
-      // size), set at start-up: a state read back keeps it, so that what a
-      // run of a smaller base saved does not hide the cases above its keys.
+      // size): a state read back keeps it, so that what a run of a smaller
+      // base saved does not hide the cases above its keys.
       {RJ_NUM_MAX, 1, BASE,
        [](int, int& ier) {
          std::int32_t n = BD_NUM_MOD::BD_NUM_MAX;

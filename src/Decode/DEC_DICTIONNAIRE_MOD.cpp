@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Base/TEXTE_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace DEC_DICTIONNAIRE_MOD {
 
@@ -108,10 +109,10 @@ std::vector<std::string_view> DIC_CHAMPS(std::string_view l) {
   return ch;
 }
 
-bool DIC_LIRE_ENREG(std::istream& f, std::string& l) {
-  if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(f, l)) return false;
-  l = TEXTE_MOD::UTF8_VERS_CP1252(l);
-  return true;
+// The next record; false at the end of the file, or for a record too long
+// (`trop_long`), which is refused whole.
+bool DIC_LIRE_ENREG(std::istream& f, std::string& l, bool& trop_long) {
+  return QOR_PARAMETRES_MOD::LIRE_ENREG_PARAM(f, l, trop_long) && !trop_long;
 }
 
 bool DIC_ENTIER(std::string_view t, int& v) {
@@ -169,8 +170,9 @@ void DEC_CHARGER_DICTIONNAIRE(std::istream& fich, int& ier) {
   ligne_erreur = 1;
   std::string l;
   int n = -1;
-  if (!DIC_LIRE_ENREG(fich, l)) {
-    ier = DICO_COMPTE;
+  bool trop_long = false;
+  if (!DIC_LIRE_ENREG(fich, l, trop_long)) {
+    ier = trop_long ? DICO_LONGUE : DICO_COMPTE;
     return;
   }
   auto ch = DIC_CHAMPS(l);
@@ -180,9 +182,9 @@ void DEC_CHARGER_DICTIONNAIRE(std::istream& fich, int& ier) {
   }
   for (int i = 1; i <= n; ++i) {
     ligne_erreur = i + 1;
-    if (!DIC_LIRE_ENREG(fich, l)) {
+    if (!DIC_LIRE_ENREG(fich, l, trop_long)) {
       DEC_VIDER_DICTIONNAIRE();
-      ier = DICO_ENREG;
+      ier = trop_long ? DICO_LONGUE : DICO_ENREG;
       return;
     }
     ch = DIC_CHAMPS(l);

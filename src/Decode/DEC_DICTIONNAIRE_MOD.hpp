@@ -28,6 +28,7 @@ enum Statut : int {
   DICO_ENREG = 2,       // a word record is malformed or missing (line in ligne_erreur)
   DICO_DOUBLON = 3,     // a word appears twice
   DICO_CODE = 4,        // code outside 1..32767
+  DICO_LONGUE = 5,      // a record of more than 1024 characters (line in ligne_erreur)
 };
 
 // Reads the count record and the N word records from the open stream (the

@@ -325,7 +325,9 @@ std::string LEC_CHEMIN_LOCAL(std::string_view nom_cp1252) {
 
 
 // True when a level can be pushed; otherwise ier tells why (message 1063
-// parameter 1 for a full stack).
+// parameter 1 for a full stack, naming the file and the limit: the levels
+// less the console's are the data files that may be open one inside the
+// other, the data file given to the program and the LIRE below it).
 bool LEC_PLACE_NIVEAU(std::string_view nom, int& ier) {
   const auto& e = DEC_ETAT_LECTEUR;
   if (!e.init) {
@@ -333,7 +335,12 @@ bool LEC_PLACE_NIVEAU(std::string_view nom, int& ier) {
     return false;
   }
   if (e.nb_niveaux >= e.nb_max_niveaux) {
-    QORERR_MOD::QORERR_SIGNALER(1063, 1, 1, nom);
+    const int fichiers = e.nb_max_niveaux - 1;
+    QORERR_MOD::QORERR_SIGNALER(1063, 1, 1,
+                                (nom.empty() ? std::string() : std::string(nom) + " non lu, ") +
+                                    std::to_string(fichiers) + " fichiers de donnees au plus l'un dans l'autre (" +
+                                    std::to_string(fichiers - 1) + " LIRE sous le fichier donne au programme, " +
+                                    std::to_string(fichiers) + " sous la console)");
     ier = DEC_MOD::ERR_PILE_PLEINE;
     return false;
   }

@@ -335,10 +335,13 @@ void QORERR_ECRITURE_REFUSEE(std::string_view refus) {
 void QORERR_VERIFIER_ECRITURES() {
   UNITES_MOD::VIDER();
   int unite = 0, erreur = 0;
-  std::string nom;
-  while (UNITES_MOD::PRENDRE_ECHEC_ECRITURE(unite, nom, erreur)) {
+  std::string nom, non_remplace;
+  while (UNITES_MOD::PRENDRE_ECHEC_ECRITURE(unite, nom, erreur, &non_remplace)) {
     int s = 0;
-    QORERR(1118, unite, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + " (" + QOR_TEXTE_ERREUR_FICHIER(erreur) + ")");
+    if (!non_remplace.empty())
+      QORERR(MSG_FICHIER_NON_REMPLACE, 0, s, TEXTE_MOD::UTF8_VERS_CP1252(non_remplace));
+    else
+      QORERR(1118, unite, s, TEXTE_MOD::UTF8_VERS_CP1252(nom) + " (" + QOR_TEXTE_ERREUR_FICHIER(erreur) + ")");
   }
 }
 

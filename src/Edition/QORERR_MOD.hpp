@@ -168,8 +168,12 @@ void QORERR_OUVERTURE_IMPOSSIBLE(std::string_view nom);
 void QORERR_ECRITURE_REFUSEE(std::string_view refus);
 // Flushes the files of the units and reports each write that failed on a
 // listing, the error file or another sequential file (message 1118, an
-// error, with the file and the system's reason). Called after each command,
-// with each pass summary and before the exit code is decided.
+// error, with the file and the system's reason), and each file written
+// whole that could not take its name when its unit was closed (message
+// MSG_FICHIER_NON_REMPLACE, an error: the name and why; what stood there is
+// kept). Called after each command, with each pass summary and before the
+// exit code is decided.
+inline constexpr int MSG_FICHIER_NON_REMPLACE = 2330;
 void QORERR_VERIFIER_ECRITURES();
 
 // ---- error file -------------------------------------------------------------------------

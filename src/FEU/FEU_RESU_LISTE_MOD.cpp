@@ -123,11 +123,14 @@ void LOC_TITRE_BARRE(const Sortie& s, const std::string& entete, bool& premier) 
   premier = false;
 }
 
-// The folder of the files, made (a failure said once a listing).
+// The folder of the files, made; "" when it cannot take them (said once a
+// listing, `dit`): the listing's files are then not tried.
 std::string LOC_DOSSIER(bool& dit) {
+  if (dit) return {};
   std::string d = VTK::QOR_RESU_VTK_DOSSIER();
-  if (!dit && !VTK::QOR_RESU_VTK_CREER_DOSSIER(d)) dit = true;
-  return d;
+  if (VTK::QOR_RESU_VTK_CREER_DOSSIER(d)) return d;
+  dit = true;
+  return {};
 }
 
 // ---- hot characteristics ----------------------------------------------------------------------
@@ -348,8 +351,10 @@ void LOC_LISTER_ACIERS(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement
     p.placer(y, z, pos);
     champs.push_back(T), champs.push_back(sig);
   }
-  const std::string nom = LOC_NOM_FICHIER(LOC_DOSSIER(c.dossier_dit), cables ? "/precontrainte_barre" : "/armature_barre",
-                                          b.NUM_EXT_BAR, c.cas);
+  const std::string dossier = LOC_DOSSIER(c.dossier_dit);
+  if (dossier.empty()) return;
+  const std::string nom =
+      LOC_NOM_FICHIER(dossier, cables ? "/precontrainte_barre" : "/armature_barre", b.NUM_EXT_BAR, c.cas);
   VTK::CHAMPS_CELLULES ch{.FLOATFIELDNAMES = std::vector<std::string>{"temperature", "sigma_axial"},
                           .FLOATFIELDVALUES = VTK::TABLEAU_REEL{champs, 2, n}};
   if (cables) {
@@ -396,7 +401,9 @@ void LOC_LISTER_BETON(ContexteTemp& c, const F_BAR_RESU_STR& b, const Placement&
   if (c.minimum) extremes("Val Min", mini);
   if (c.maximum) extremes("Val Max", maxi);
   c.s.ligne("  ");
-  const std::string nom = LOC_NOM_FICHIER(LOC_DOSSIER(c.dossier_dit), "/beton_barre", b.NUM_EXT_BAR, c.cas);
+  const std::string dossier = LOC_DOSSIER(c.dossier_dit);
+  if (dossier.empty()) return;
+  const std::string nom = LOC_NOM_FICHIER(dossier, "/beton_barre", b.NUM_EXT_BAR, c.cas);
   std::array<char, 1024> message{};
   int ier = 0;
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_PRINTVTP(maillage, p.milieu, p.repere, nom, ier, message, T, tmax, sig);
@@ -440,8 +447,9 @@ void LOC_LISTER_TEMP(ContexteTemp& c, const F_BAR_RESU_STR& b, bool& premier) {
 
 // The parallel index of the case's concrete meshes.
 void LOC_ECRIRE_INDEX(ContexteTemp& c) {
-  const std::string nom =
-      LOC_DOSSIER(c.dossier_dit) + "/chargeincendie" + VTK::QOR_RESU_VTK_NUMERO8(c.cas) + ".pvtp";
+  const std::string dossier = LOC_DOSSIER(c.dossier_dit);
+  if (dossier.empty()) return;
+  const std::string nom = dossier + "/chargeincendie" + VTK::QOR_RESU_VTK_NUMERO8(c.cas) + ".pvtp";
   std::array<char, 1024> message{};
   int ier = 0;
   const int u = VTK::QOR_RESU_VTK_OUVRIR(nom, ier, message);
@@ -563,12 +571,12 @@ void LOC_LISTER_SECTION(const Sortie& s, std::int32_t feu, std::int32_t numero, 
     FEU_MAILLAGE_MOD::FEU_MAILLAGE_GETPOSMAILLE(*maillage, i, y, z, st, message);
     s.ligne(" " + FMT_F(y, 10, 5) + FMT_X(5) + FMT_F(z, 10, 5) + FMT_X(5) + FMT_F(champ.T[std::size_t(i - 1)], 10, 5));
   }
-  std::string dossier = VTK::QOR_RESU_VTK_DOSSIER();
-  if (!dossier_dit && !VTK::QOR_RESU_VTK_CREER_DOSSIER(dossier)) dossier_dit = true;
+  const std::string dossier = LOC_DOSSIER(dossier_dit);
   const std::array<double, 3> O{0, 0, 0};
   const std::array<double, 9> I{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  FEU_MAILLAGE_MOD::FEU_MAILLAGE_PRINTVTP(*maillage, O, I, LOC_NOM_SECTION(dossier, feu, numero, duree), ier, message,
-                                         champ.T);
+  if (!dossier.empty())
+    FEU_MAILLAGE_MOD::FEU_MAILLAGE_PRINTVTP(*maillage, O, I, LOC_NOM_SECTION(dossier, feu, numero, duree), ier,
+                                           message, champ.T);
   FEU_MAILLAGE_MOD::FEU_MAILLAGE_DELETE(maillage);
   s.sauter(1);
 }
@@ -656,13 +664,14 @@ void QORL0R_LST_BARRES_CARA_CHAUD(int unite, std::int32_t cas, std::span<const s
     LOC_LISTER_CARA(s, type, b, std::span<double>(champs).subspan(6 * std::size_t(rang - 1), 6));
   });
   bool dit = false;
-  const std::string nom = LOC_DOSSIER(dit) + "/barre_chargeincendie" + VTK::QOR_RESU_VTK_NUMERO8(cas) + ".vtp";
+  const std::string dossier = LOC_DOSSIER(dit);
   std::array<char, 1024> message{};
   int ier = 0;
-  VTK::QOR_RESU_VTK_ECRIRELIGNE(
-      {pos, 3, 2, L}, nom, ier, message,
-      {.FLOATFIELDNAMES = std::vector<std::string>{"E1.S", "E2.Iy", "E2.Iz", "N", "Mz", "My"},
-       .FLOATFIELDVALUES = VTK::TABLEAU_REEL{champs, 6, L}});
+  if (!dossier.empty())
+    VTK::QOR_RESU_VTK_ECRIRELIGNE(
+        {pos, 3, 2, L}, dossier + "/barre_chargeincendie" + VTK::QOR_RESU_VTK_NUMERO8(cas) + ".vtp", ier, message,
+        {.FLOATFIELDNAMES = std::vector<std::string>{"E1.S", "E2.Iy", "E2.Iz", "N", "Mz", "My"},
+         .FLOATFIELDVALUES = VTK::TABLEAU_REEL{champs, 6, L}});
   FEU_TAB_BAR_CARA_VIDER(t);
 }
 

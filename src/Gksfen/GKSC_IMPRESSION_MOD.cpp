@@ -15,6 +15,8 @@
 
 #include "Gksfen/GKSC_CONSOLE_MOD.hpp"
 #include "Gksfen/GKSC_TRAME_MOD.hpp"
+#include "Base/TEXTE_MOD.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PROCESSUS.hpp"
 
@@ -26,6 +28,10 @@ std::string GKSC_FICHIER_DOCUMENT = "document_gks.ps";
 std::string GKSC_FILE_IMPRESSION;
 
 namespace {
+
+// The printer's document that could not be written (not a refusal): its
+// name and why; nothing is printed.
+constexpr int MSG_DOCUMENT_NON_ECRIT = 2331;
 
 struct Document {
   bool IMPRIMANTE = false;  // a sheet obtained
@@ -185,12 +191,17 @@ std::vector<std::string> SPOULEUR_PAR_DEFAUT() {
 // Writes the document and hands it to the spooler.
 void IMPRIMER() {
   // Whole or not at all, and never through a link planted under its name.
+  // A document not written is an error of the run: a name refused for what
+  // stands there as any file is (1165), another failure with its reason.
   std::string raison;
-  bool en_place = false;
+  bool en_place = false, refuse = false;
   if (!QOR_PUBLIER_FICHIER(GKSC_FICHIER_DOCUMENT, GKSC_POSTSCRIPT(DOC.PAGES, DOC.LARGEUR, DOC.HAUTEUR, DOC.RESOLUTION),
-                           &raison, &en_place)) {
-    GKSC_CONSOLE_MOD::FP_ECRIRE_CHAINE("GKS : impossible d'ecrire le document " + GKSC_FICHIER_DOCUMENT + " (" +
-                                       raison + ")");
+                           &raison, &en_place, &refuse)) {
+    if (refuse)
+      QORERR_MOD::QORERR_ECRITURE_REFUSEE(raison);
+    else
+      QORERR_MOD::QORERR_SIGNALER(MSG_DOCUMENT_NON_ECRIT, 0, 0,
+                                  TEXTE_MOD::UTF8_VERS_CP1252(GKSC_FICHIER_DOCUMENT + " (" + raison + ")"));
     return;
   }
   // A device or a FIFO has had the document as it was written: nothing is

@@ -33,12 +33,12 @@ namespace {
 // or words separated by blanks, commas or tabs.
 class Enreg {
  public:
+  // False at the end of the file, and for a record too long (trop_long()).
   bool lire(std::istream& f, int numero) {
     numero_ = numero;
-    std::string l;
-    if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(f, l)) return false;
+    std::string t;
+    if (!QOR_PARAMETRES_MOD::LIRE_ENREG_PARAM(f, t, trop_long_) || trop_long_) return false;
     valeurs_.clear();
-    const std::string t = TEXTE_MOD::UTF8_VERS_CP1252(l);
     size_t i = 0;
     while (i < t.size()) {
       const char c = t[i];
@@ -88,22 +88,31 @@ class Enreg {
     return true;
   }
   int numero() const { return numero_; }
+  bool trop_long() const { return trop_long_; }
 
  private:
   std::vector<std::string> valeurs_;
   int numero_ = 0;
+  bool trop_long_ = false;
 };
 
-bool PAR_ECHEC(int numero, int& ier) {
+// The record `numero` that does not read (PAR_LIGNE_LONGUE for one too long,
+// `e` the record read).
+bool PAR_ECHEC(int numero, int& ier, const Enreg* e = nullptr) {
   PAR_ENREG_ERREUR = numero;
-  ier = PAR_LECTURE;
+  ier = e && e->trop_long() ? PAR_LIGNE_LONGUE : PAR_LECTURE;
   return false;
+}
+
+// Reads record `numero`; false after PAR_ECHEC when it is missing or too long.
+bool PAR_LIRE(Enreg& e, std::istream& f, int numero, int& ier) {
+  return e.lire(f, numero) || PAR_ECHEC(numero, ier, &e);
 }
 
 // Reads record `numero` and its integers.
 bool PAR_ENTIERS(std::istream& f, int numero, std::initializer_list<int*> v, int& ier) {
   Enreg e;
-  if (!e.lire(f, numero)) return PAR_ECHEC(numero, ier);
+  if (!PAR_LIRE(e, f, numero, ier)) return false;
   size_t k = 0;
   for (int* p : v)
     if (!e.entier(k++, *p)) return PAR_ECHEC(numero, ier);
@@ -115,7 +124,7 @@ bool PAR_ENTIERS(std::istream& f, int numero, std::initializer_list<int*> v, int
 // the name of a reader work file.
 bool PAR_EXTENSION(std::istream& f, int numero, const char* refusee, int& lg, std::string& ext, int& ier) {
   Enreg e;
-  if (!e.lire(f, numero)) return PAR_ECHEC(numero, ier);
+  if (!PAR_LIRE(e, f, numero, ier)) return false;
   int n = 0;
   std::string t;
   if (!e.entier(0, n)) return PAR_ECHEC(numero, ier);
@@ -130,12 +139,16 @@ bool PAR_EXTENSION(std::istream& f, int numero, const char* refusee, int& lg, st
 
 bool PAR_TEXTE(std::istream& f, int numero, std::string& t, int& ier) {
   Enreg e;
-  if (!e.lire(f, numero)) return PAR_ECHEC(numero, ier);
+  if (!PAR_LIRE(e, f, numero, ier)) return false;
   if (!e.texte(0, t)) t.clear();
   return true;
 }
 
 }  // namespace
+
+std::string QOR_TEXTE_LIGNE_LONGUE() {
+  return " : ligne trop longue : plus de " + std::to_string(QOR_PARAMETRES_MOD::LG_ENREG_PARAM_MAX) + " caracteres";
+}
 
 std::string QOR_CHEMIN_FICH_PARAM() {
   namespace fs = std::filesystem;
@@ -151,7 +164,8 @@ void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier) {
   TEXTE_MOD::SAUTER_MARQUE_UTF8(f);
   Enreg e;
   std::string version;
-  if (!e.lire(f, 1) || !e.texte(0, version)) return void(PAR_ECHEC(1, ier));
+  if (!PAR_LIRE(e, f, 1, ier)) return;
+  if (!e.texte(0, version)) return void(PAR_ECHEC(1, ier));
   if (version != QOR_VERSION_PARAM) {
     ier = PAR_VERSION;
     return;
@@ -164,7 +178,7 @@ void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier) {
 void QOR_LIRE_PARAMETRES(std::istream& f, ParamQor& p, int& ier) {
   ier = PAR_OK;
   Enreg e;
-  if (!e.lire(f, 3)) return void(PAR_ECHEC(3, ier));
+  if (!PAR_LIRE(e, f, 3, ier)) return;
   e.texte(0, p.societe);
   if (!PAR_EXTENSION(f, 4, "tolmbcl", p.lg_ext_ind, p.ext_ind, ier)) return;
   if (!PAR_EXTENSION(f, 5, "tolmlst", p.lg_ext_dat, p.ext_dat, ier)) return;
@@ -182,7 +196,8 @@ void QOR_LIRE_PARAMETRES(std::istream& f, ParamQor& p, int& ier) {
   if (!PAR_ENTIERS(f, 17, {&p.nb_modes_critiques, &p.option_traction}, ier)) return;
   if (!PAR_ENTIERS(f, 18, {&p.liste_matrices}, ier)) return;
   if (!PAR_ENTIERS(f, 19, {&p.entete_unique}, ier)) return;
-  if (!e.lire(f, 20) || !e.reel(0, p.precision)) return void(PAR_ECHEC(20, ier));
+  if (!PAR_LIRE(e, f, 20, ier)) return;
+  if (!e.reel(0, p.precision)) return void(PAR_ECHEC(20, ier));
   if (!PAR_ENTIERS(f, 21, {&p.commande_systeme}, ier)) return;
   if (!PAR_TEXTE(f, 22, p.rep_graphique, ier)) return;
   if (!PAR_TEXTE(f, 23, p.cmd_qvoronoi, ier)) return;
@@ -211,11 +226,12 @@ namespace {
 // "erreur : probleme lecture du fichier parametres", and the record at fault.
 void PAR_SIGNALER(int ier_par) {
   QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);
-  if (ier_par != PAR_LECTURE && ier_par != PAR_VALEUR) return;
+  if (ier_par != PAR_LECTURE && ier_par != PAR_VALEUR && ier_par != PAR_LIGNE_LONGUE) return;
   std::string t(" ");
   t += QOR_NOM_FICH_PARAM;
   t += " : enregistrement " + std::to_string(PAR_ENREG_ERREUR);
   if (ier_par == PAR_VALEUR) t += " : valeur hors limites";
+  if (ier_par == PAR_LIGNE_LONGUE) t += QOR_TEXTE_LIGNE_LONGUE();
   TEXTE_MOD::ECRIRE_CONSOLE(t);
 }
 
@@ -311,7 +327,7 @@ void QOR_LECFICHPARAM_INIMEM_OUVERTUREBD(CAR_MOD::TabCar& CAR, VUES::VueV VA, VU
   if (e != 0) {
     ier = PAR_DICTIONNAIRE;
     PAR_ENREG_ERREUR = 24 + DEC_DICTIONNAIRE_MOD::ligne_erreur;
-    PAR_SIGNALER(PAR_LECTURE);
+    PAR_SIGNALER(e == DEC_DICTIONNAIRE_MOD::DICO_LONGUE ? PAR_LIGNE_LONGUE : PAR_LECTURE);
     return;
   }
   // The empty mode table "+MOD0" carries the maximum number of modes; the

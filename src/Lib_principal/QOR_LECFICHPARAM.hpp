@@ -2,7 +2,7 @@
 //
 // The file is read positionally, one record (line) per value group: each
 // group is read from the start of its record and the rest of the record is
-// a comment. Texts are quoted ('...', a quote doubled inside) or a single
+// a comment; a record of more than 1024 characters is refused. Texts are quoted ('...', a quote doubled inside) or a single
 // word. Records:
 //   1  qor-v24                    5  length, data extension (default qod)
 //   2  memory MiB, database size  6  reader zone percentage
@@ -39,12 +39,13 @@ enum Statut : int {
   PAR_MEMOIRE = 4,     // work memory above 2047 MiB, or reader zone too small
   PAR_DICTIONNAIRE = 5,  // the dictionary section is malformed
   PAR_VALEUR = 6,      // a value is outside its range (record number in PAR_ENREG_ERREUR)
+  PAR_LIGNE_LONGUE = 7,  // a record of more than 1024 characters, refused (its number in PAR_ENREG_ERREUR)
 };
 
 inline constexpr const char* QOR_VERSION_PARAM = "qor-v24";
 inline constexpr const char* QOR_NOM_FICH_PARAM = "qor.par";
 
-// Record at fault after PAR_LECTURE or PAR_VALEUR.
+// Record at fault after PAR_LECTURE, PAR_VALEUR or PAR_LIGNE_LONGUE.
 extern int PAR_ENREG_ERREUR;
 
 // Values of records 3 to 24.
@@ -72,6 +73,10 @@ struct ParamQor {
   int commande_systeme = 1;
   std::string rep_graphique, cmd_qvoronoi, cmd_solveur;
 };
+
+// What follows the record's number when it was refused as too long
+// (PAR_LIGNE_LONGUE): " : ligne trop longue : plus de 1024 caracteres".
+std::string QOR_TEXTE_LIGNE_LONGUE();
 
 // qor.par in the working directory, else beside the program; "" when neither.
 std::string QOR_CHEMIN_FICH_PARAM();

@@ -63,7 +63,6 @@
 #include "Modele/MDL_VOISINS_MOD.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
-#include "Veld/VLD_PARAMETRES_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
 #include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_INTERRUPTION_MOD.hpp"
@@ -125,7 +124,7 @@ bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
       return false;
     default:
       ECRIRE_CONSOLE(" Fichier parametres qor.par : enregistrement " + std::to_string(PAR_ENREG_ERREUR) +
-                     " illisible");
+                     " illisible" + (ier == PAR_LIGNE_LONGUE ? QOR_TEXTE_LIGNE_LONGUE() : std::string()));
       return false;
   }
 }
@@ -429,9 +428,6 @@ void QOR_INIT_PRINCIPAL(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, int&
 
   // Database: cold start and the default base, created empty.
   VLD_DEPART_A_FROID_0(P::BD_TAILLE_BASE);
-  // Every record number the engine takes (the database size sets it) is
-  // one the stores list and find again.
-  BD_NUM_MOD::BD_NUM_MAX = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;
   VLD_DEPART_A_FROID();
   VLD_OUVERTURE_BASE(true, P::BD_NUM_BASE, UNITES_MOD::UNITE_BASEIND, 7, "BASEIND", UNITES_MOD::UNITE_BASEDAT, 7,
                      "BASEDAT", ier);
@@ -536,7 +532,13 @@ int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
     LOC_MEMOIRE_EPUISEE(pour ? pour->quoi : std::string());
     ier = PRINC_ECHEC;
   }
-  QORERR_MOD::QORERR_VERIFIER_ECRITURES();  // a listing cut short counts as an error
+  // The listing and the other files still open, then the error file, take
+  // their names before the exit code is decided: one cut short, or that
+  // cannot replace what stands under its name, is said and counted.
+  (void)UNITES_MOD::FERMER_PUBLICATIONS(UNITES_MOD::UNITE_ERREUR);
+  QORERR_MOD::QORERR_VERIFIER_ECRITURES();
+  QORERR_MOD::QOR_FERMER_FICH_ERREUR();
+  QORERR_MOD::QORERR_VERIFIER_ECRITURES();
   const int code = LOC_CODE_SORTIE(ier);
   if (QORERR_MOD::QORERR_NB_ERREURS() > 0)
     ECRIRE_CONSOLE(!QORERR_MOD::QORERR_NOM_FICH_ERREUR().empty()  // an error file was named in the run

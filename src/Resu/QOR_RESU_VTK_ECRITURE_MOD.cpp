@@ -10,7 +10,9 @@
 //   </Piece> </PolyData> </VTKFile>
 #include "Resu/QOR_RESU_VTK_ECRITURE_MOD.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -185,10 +187,10 @@ int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG) 
   UNITES_MOD::OUVRIR_SEQUENTIEL(unite, chemin, UNITES_MOD::ACCES_PUBLICATION, st);
   if (st != 0) {
     ier = UNITES_MOD::ERREUR_OUVERTURE() > 0 ? UNITES_MOD::ERREUR_OUVERTURE() : EIO;
-    // A name that is a link, a folder or another kind of file: said (1165),
-    // left as it is.
+    // Said with the file: a name that is a link, a folder or another kind
+    // of file (1165, left as it is), else the system's reason (1120).
     const std::string refus = UNITES_MOD::REFUS_OUVERTURE();
-    if (!refus.empty()) QORERR_MOD::QORERR_ECRITURE_REFUSEE(refus);
+    QORERR_MOD::QORERR_OUVERTURE_IMPOSSIBLE(chemin);
     QOR_RESU_VTK_MESSAGE(ERRMSG, refus.empty() ? QOR_TEXTE_ERREUR_FICHIER(ier) : refus);
     return 0;
   }
@@ -278,9 +280,21 @@ bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier) {
   int ier = 0;
   std::string raison;
   ::QOR_MKDIR(dossier, ier, &raison);
-  if (ier == 0) return true;
-  QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier + " (" + raison + ")");
-  return false;
+  if (ier != 0) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_LISTE_FEU, 0, VAR_DOSSIER, dossier + " (" + raison + ")");
+    return false;
+  }
+  // A folder the user may not write into (its mode, another user's, a
+  // read-only file system) takes no file: refused as a name of a refused
+  // kind is.
+  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    const int e = errno;
+    QORERR_MOD::QORERR_ECRITURE_REFUSEE(dossier + (e == EACCES ? std::string(" est un repertoire protege en ecriture")
+                                                               : " est un repertoire ou rien ne peut etre ecrit (" +
+                                                                     QOR_TEXTE_ERREUR_FICHIER(e) + ")"));
+    return false;
+  }
+  return true;
 }
 
 std::string QOR_RESU_VTK_NUMERO8(std::int32_t n) {

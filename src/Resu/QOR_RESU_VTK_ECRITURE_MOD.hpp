@@ -79,7 +79,8 @@ int QOR_RESU_VTK_UNITE_LIBRE();
 // with every line written (UNITES_MOD::ACCES_PUBLICATION); a folder that is
 // a symbolic link is refused (ELOOP); a name that is a link, a folder or
 // another kind of file is refused (EPERM) with message 1165 and left as it
-// is; a device or a FIFO is written in place.
+// is; a file that cannot be opened for another reason is said by message
+// 1120 with the system's reason; a device or a FIFO is written in place.
 int QOR_RESU_VTK_OUVRIR(std::string_view nom, int& ier, std::span<char> ERRMSG);
 // The first three lines of a PolyData file, and its last three.
 void QOR_RESU_VTK_ECRIRE_DEBUT(int unite);
@@ -108,9 +109,10 @@ inline constexpr std::string_view DOSSIER_VTK_DEFAUT = "qor_vtk";
 std::string QOR_RESU_VTK_DOSSIER();
 // The folder made (an existing one kept). False when something that is no
 // folder stands under the name (a symbolic link, never followed; a file, a
-// device, a FIFO): error 1165 names it and says what it is, and it is left
-// as it is; false too, after warning 2157 naming it with the system's
-// reason, when it cannot be made.
+// device, a FIFO), or a folder the user may not write into (its mode,
+// another user's, a read-only file system): error 1165 names it and says
+// what it is, and it is left as it is; false too, after warning 2157 naming
+// it with the system's reason, when it cannot be made.
 bool QOR_RESU_VTK_CREER_DOSSIER(const std::string& dossier);
 // True when the folder is a symbolic link.
 bool QOR_RESU_VTK_DOSSIER_LIEN(const std::filesystem::path& dossier);

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -318,10 +319,13 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age) {
   return nb;
 }
 
-bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place) {
+bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison, bool* en_place,
+                         bool* refuse) {
   QOR_FICHIER_ECRIT f;
+  if (refuse) *refuse = false;
   const auto echec = [&](int e) {
     if (raison) *raison = !f.refus().empty() ? f.refus() : QOR_TEXTE_ERREUR_FICHIER(e);
+    if (refuse) *refuse = !f.refus().empty();
     f.abandonner();
     errno = e;
     return false;
@@ -449,20 +453,52 @@ QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi) {
   return g;
 }
 
+namespace {
+
+// Whether the process holds CAP_FOWNER, which lifts a sticky folder's rule:
+// the effective set of its status (root without it, in a container that
+// dropped it, is held by the rule as anyone).
+bool QOR_CAPACITE_FOWNER() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("CapEff:", 0) == 0) return (std::strtoull(ligne.c_str() + 7, nullptr, 16) >> CAP_FOWNER) & 1u;
+  return ::geteuid() == 0;
+}
+
+}  // namespace
+
 std::string QOR_ECRITURE_INTERDITE(const std::string& nom) {
   struct stat st {};
   if (::lstat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   // Replacing needs only the folder's permission; the file's own mode is
   // what the user set to keep it.
-  if (::faccessat(AT_FDCWD, nom.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return {};
-  return nom + " est protege en ecriture";
+  if (::faccessat(AT_FDCWD, nom.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return nom + " est protege en ecriture";
+  // In a sticky folder (mode 1777, as /tmp) only the file's owner, the
+  // folder's owner or a process with CAP_FOWNER may rename over it: the
+  // new file would never take the name.
+  struct stat dossier {};
+  if (st.st_uid != ::geteuid() && ::stat(QOR_DOSSIER_DE(nom).c_str(), &dossier) == 0 &&
+      (dossier.st_mode & S_ISVTX) != 0 && dossier.st_uid != ::geteuid() && !QOR_CAPACITE_FOWNER())
+    return nom + " appartient a un autre utilisateur, dans un repertoire ou seul son proprietaire peut le remplacer "
+                 "(sticky bit)";
+  return {};
+}
+
+void QOR_GARDER_DROITS(int fd, const struct stat& remplace) {
+  // The owner first: a change of owner may clear bits the mode then sets.
+  (void)::fchown(fd, remplace.st_uid, remplace.st_gid);
+  (void)::fchmod(fd, remplace.st_mode & 0777);
 }
 
 void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace) {
-  struct stat st {};
+  struct stat st {}, ouvert {};
   if (::lstat(remplace.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  (void)::lchown(nouveau.c_str(), st.st_uid, st.st_gid);
-  (void)::chmod(nouveau.c_str(), st.st_mode & 0777);
+  const int fd = ::open(nouveau.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode)) QOR_GARDER_DROITS(fd, st);
+  ::close(fd);
 }
 
 QOR_FICHIER_ECRIT::QOR_FICHIER_ECRIT(QOR_FICHIER_ECRIT&& autre) noexcept { *this = std::move(autre); }
@@ -473,6 +509,7 @@ QOR_FICHIER_ECRIT& QOR_FICHIER_ECRIT::operator=(QOR_FICHIER_ECRIT&& autre) noexc
   nom_ = std::move(autre.nom_);
   provisoire_ = std::move(autre.provisoire_);
   refus_ = std::move(autre.refus_);
+  non_remplace_ = std::move(autre.non_remplace_);
   fd_ = std::exchange(autre.fd_, -1);
   en_place_ = std::exchange(autre.en_place_, false);
   return *this;
@@ -482,6 +519,7 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
   abandonner();
   nom_ = nom;
   refus_.clear();
+  non_remplace_.clear();
   std::string quoi;
   struct stat st {};
   // A name the system refuses to look at (too long, a folder of its path
@@ -513,8 +551,10 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
     const int fd = QOR_CREER_FICHIER_PROVISOIRE(nom, provisoire_);
     if (fd < 0) return false;
     fd_ = fd;
-    if (genre == QOR_GENRE_ORDINAIRE && ::lstat(nom.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      QOR_GARDER_DROITS(provisoire_, nom);
+    // The file replaced as the opening found it (st): its rights go to the
+    // new file through its descriptor.
+    if (genre == QOR_GENRE_ORDINAIRE && S_ISREG(st.st_mode)) {
+      QOR_GARDER_DROITS(fd_, st);
       if (ajout && !QOR_COPIER_CONTENU(nom, st, fd_)) {
         const int e = errno;
         abandonner();
@@ -530,6 +570,7 @@ bool QOR_FICHIER_ECRIT::ouvrir(const std::string& nom, bool ajout, bool speciaux
 bool QOR_FICHIER_ECRIT::achever() {
   if (fd_ < 0) return false;
   QOR_RETIRER_EN_ECRITURE(nom_);
+  non_remplace_.clear();
   if (en_place_) {
     const int r = ::close(std::exchange(fd_, -1));
     en_place_ = false;
@@ -544,10 +585,13 @@ bool QOR_FICHIER_ECRIT::achever() {
   if (ok && ::lstat(nom_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     std::string quoi;
     (void)QOR_GENRE_FICHIER(nom_, &quoi);
-    refus_ = nom_ + " est " + quoi;
+    refus_ = non_remplace_ = nom_ + " est " + quoi;
     ok = false, e = EPERM;
   }
-  if (ok && ::rename(provisoire_.c_str(), nom_.c_str()) != 0) ok = false, e = errno;
+  if (ok && ::rename(provisoire_.c_str(), nom_.c_str()) != 0) {
+    ok = false, e = errno;
+    non_remplace_ = nom_ + " (" + QOR_TEXTE_ERREUR_FICHIER(e) + ")";
+  }
   if (!ok) ::unlink(provisoire_.c_str());
   if (garde >= 0) ::close(garde);
   provisoire_.clear();

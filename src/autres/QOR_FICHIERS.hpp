@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 // Status values of these routines.
 enum QOR_FICH_Statut : int {
   QOR_FICH_OK = 0,
@@ -87,9 +89,12 @@ int QOR_BALAYER_DOSSIERS_ECRITS(long age = QOR_AGE_PROVISOIRE_ABANDONNE);
 // regular file, device or FIFO; ENXIO for a FIFO without reader), `raison`
 // then saying why in the user's terms: nothing is changed under the name
 // and nothing left beside it. `en_place`, when given, tells whether it was
-// written through a device or a FIFO (its reader has it: nothing is kept).
+// written through a device or a FIFO (its reader has it: nothing is kept);
+// `refuse` whether the name was refused for what stands there (a link, a
+// folder, a read-only file, ...: `raison` then names it, as
+// QOR_FICHIER_ECRIT::refus does) rather than failed.
 bool QOR_PUBLIER_FICHIER(const std::string& nom, std::string_view contenu, std::string* raison = nullptr,
-                         bool* en_place = nullptr);
+                         bool* en_place = nullptr, bool* refuse = nullptr);
 // Creates the directory (and its parents); an existing one is fine. Status 0
 // or 1, `raison` then saying why in the user's terms when it is given.
 void QOR_MKDIR(std::string_view chemin, int& ier, std::string* raison = nullptr);
@@ -122,14 +127,21 @@ enum QOR_FICH_Genre : int {
 // looked at (a folder that cannot be searched) is refused, `quoi` saying why.
 QOR_FICH_Genre QOR_GENRE_FICHIER(const std::string& nom, std::string* quoi = nullptr);
 
-// Why the user may not write the regular file `nom` ("" when he may, or
-// when it is no regular file): its mode and owner as an opening for writing
-// judges them (root may write any file). Such a file is refused like a name
-// of a refused kind, never replaced: "c.lis est protege en ecriture".
+// Why the user may not write or replace the regular file `nom` ("" when he
+// may, or when it is no regular file): its mode and owner as an opening for
+// writing judges them (root may write any file), and a sticky folder's rule
+// (another user's file there cannot be renamed over). Such a file is refused
+// like a name of a refused kind, never replaced: "c.lis est protege en
+// ecriture".
 std::string QOR_ECRITURE_INTERDITE(const std::string& nom);
-// Gives the new file `nouveau` the permissions (and, where the process may
-// give them, the owner and group) of the regular file `remplace` that it is
-// to replace; nothing when `remplace` is no regular file.
+// Gives the new file open on `fd` the permissions (and, where the process
+// may give them, the owner and group) of the regular file described by
+// `remplace` (its lstat), which it is to replace; through the descriptor,
+// so that what is changed is the file written, whatever its name leads to.
+void QOR_GARDER_DROITS(int fd, const struct stat& remplace);
+// The same by names: the regular file `nouveau` (its own entry, no link
+// followed) takes those of the regular file `remplace`; nothing when either
+// is no regular file.
 void QOR_GARDER_DROITS(const std::string& nouveau, const std::string& remplace);
 
 // A file being written for its name by the rule above. States:
@@ -163,11 +175,16 @@ class QOR_FICHIER_ECRIT {
   // file closed). False, with errno, when closing or renaming failed: the
   // name then keeps what it had and no temporary is left.
   bool achever();
+  // After an achever() that failed with the file written whole: why it did
+  // not take its name, with the name ("c.lis (Permission denied)": the
+  // rename refused; "c.ps est un lien symbolique": planted meanwhile); ""
+  // when the failure was in the writing itself.
+  const std::string& non_remplace() const { return non_remplace_; }
   // Drops what was written: the temporary removed, the name as it was.
   void abandonner();
 
  private:
-  std::string nom_, provisoire_, refus_;
+  std::string nom_, provisoire_, refus_, non_remplace_;
   int fd_ = -1;
   bool en_place_ = false;
 };

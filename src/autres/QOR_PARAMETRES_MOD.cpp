@@ -1,6 +1,10 @@
 // Start-up values of the parameter file and run-wide settings.
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
+#include <istream>
+
+#include "Base/TEXTE_MOD.hpp"
+
 namespace QOR_PARAMETRES_MOD {
 
 std::int32_t BD_TAILLE_BASE;
@@ -55,5 +59,14 @@ void QOR_PARAMETRES_DEFAUTS() {
 // The defaults hold from the program's start, before the parameter file is
 // read (the definitions above are constructed first in this file).
 [[maybe_unused]] const bool DEFAUTS_POSES = (QOR_PARAMETRES_DEFAUTS(), true);
+
+bool LIRE_ENREG_PARAM(std::istream& f, std::string& enreg, bool& trop_long) {
+  trop_long = false;
+  if (!TEXTE_MOD::LIRE_LIGNE_TEXTE(f, enreg)) return false;
+  // One character a byte once converted: the length counts characters.
+  enreg = TEXTE_MOD::UTF8_VERS_CP1252(enreg);
+  trop_long = enreg.size() > LG_ENREG_PARAM_MAX;
+  return true;
+}
 
 }  // namespace QOR_PARAMETRES_MOD

@@ -7,7 +7,9 @@
 // the project commands (the project's own state is PRJ_PROJET_MOD's).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace QOR_PARAMETRES_MOD {
@@ -45,5 +47,15 @@ extern std::int32_t PRJ_LG_ZONE_NOM;      // size of each of the four name zones
 
 // Puts every value back to its start-up default.
 void QOR_PARAMETRES_DEFAUTS();
+
+// ---- records of the file ----------------------------------------------------------------
+// The longest record of qor.par, in characters: a longer one is refused
+// whole, as a data line longer than the reader's is.
+constexpr std::size_t LG_ENREG_PARAM_MAX = 1024;
+// The next record of the file, in Windows-1252 without its end (a UTF-8
+// line converted, a CR before the LF dropped); false at the end of the
+// file. `trop_long` tells a record of more than LG_ENREG_PARAM_MAX
+// characters, which its reader refuses.
+bool LIRE_ENREG_PARAM(std::istream& f, std::string& enreg, bool& trop_long);
 
 }  // namespace QOR_PARAMETRES_MOD

@@ -60,6 +60,7 @@ struct EchecEcriture {
   int unite;
   std::string nom;
   int erreur;
+  std::string non_remplace;  // written whole, not put under its name: why ("" for a write that failed)
 };
 std::vector<EchecEcriture> ECHECS;
 
@@ -67,7 +68,7 @@ std::vector<EchecEcriture> ECHECS;
 void UNITES_CONTROLER(int unite, Fichier& f) {
   if (f.echec || !f.flux || !f.flux->bad()) return;
   f.echec = true;
-  ECHECS.push_back({unite, f.nom, errno != 0 ? errno : EIO});
+  ECHECS.push_back({unite, f.nom, errno != 0 ? errno : EIO, {}});
 }
 
 // Flushes a sequential unit and records a failure.
@@ -197,8 +198,9 @@ bool FERMER(int unite, bool supprimer) {
   if (f.ecrit.fd() >= 0) {
     // Publication: the complete file takes the name in one step.
     if (complet && !supprimer && !f.ecrit.achever()) {
+      const int e = errno != 0 ? errno : EIO;
       f.echec = true;
-      ECHECS.push_back({unite, nom, errno != 0 ? errno : EIO});
+      ECHECS.push_back({unite, nom, e, f.ecrit.non_remplace()});
       complet = false;
     }
     f.ecrit.abandonner();
@@ -209,6 +211,15 @@ bool FERMER(int unite, bool supprimer) {
     std::error_code ec;
     std::filesystem::remove(nom, ec);
   }
+  return complet;
+}
+
+bool FERMER_PUBLICATIONS(int garder) {
+  std::vector<int> unites;
+  for (const auto& [u, f] : TABLE)
+    if (u != garder && f->ecrit.fd() >= 0) unites.push_back(u);
+  bool complet = true;
+  for (const int u : unites) complet = FERMER(u) && complet;
   return complet;
 }
 
@@ -308,11 +319,12 @@ void VIDER(int unite) {
     if (unite <= 0 || u == unite) UNITES_VIDER(u, *f);
 }
 
-bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur) {
+bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur, std::string* non_remplace) {
   if (ECHECS.empty()) return false;
   unite = ECHECS.front().unite;
   nom = ECHECS.front().nom;
   erreur = ECHECS.front().erreur;
+  if (non_remplace) *non_remplace = ECHECS.front().non_remplace;
   ECHECS.erase(ECHECS.begin());
   return true;
 }

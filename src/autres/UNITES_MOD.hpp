@@ -89,6 +89,9 @@ void OUVRIR_DIRECT(int unite, std::string_view nom, std::int64_t lgrec, int& ier
 // when the unit's writing failed (the failure is recorded as below) or its
 // file could not be put under its name.
 bool FERMER(int unite, bool supprimer = false);
+// Closes every unit open for publication but `garder`, each file put
+// under its name as FERMER does; false when one failed (recorded as below).
+bool FERMER_PUBLICATIONS(int garder);
 // Closes every unit (the console stays).
 void FERMER_TOUT();
 
@@ -122,8 +125,11 @@ void VIDER(int unite = 0);
 // writing, flushing or closing: its number, its file and the system's
 // error number. Each unit's failure is kept once, until taken; false when
 // none is waiting. The message layer reports them (the files above the
-// units do not check each line they write).
-bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur);
+// units do not check each line they write). `non_remplace`, when given,
+// tells a file written whole that could not take its name at its closing
+// (what stood there is kept): its name and why, in the user's terms (see
+// QOR_FICHIER_ECRIT::non_remplace); "" for a write that failed.
+bool PRENDRE_ECHEC_ECRITURE(int& unite, std::string& nom, int& erreur, std::string* non_remplace = nullptr);
 
 // ---- direct I/O ---------------------------------------------------------------
 // Record irec (1-based) of n bytes at most lgrec. A record never written reads

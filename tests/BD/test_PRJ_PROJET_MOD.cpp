@@ -281,6 +281,57 @@ TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {
   EXPECT_EQ(IMAGE().noeuds.at(2)[0], 10.0);  // the structure of the first save
 }
 
+// A rename of a save that fails says what stopped it, with the system's
+// reason. Before the data file is in place, both copies go and the project
+// is as it was; once it is, the new index is kept beside its file, as a
+// save stopped there leaves it, so that the next opening completes it.
+TEST_F(Projets, ARenameThatFailsSaysWhyAndSweepsTheCopies) {
+  struct Cas {
+    const char* nom;
+    bool entre;            // the index's rename fails (the data file in place)
+    const char* fichier;   // the file that becomes a folder, so that the rename fails
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {"avant", false, "pont.qod", "pont : renommage de la copie en pont.qod (Is a directory)\n"},
+      {"entre", true, "pont.qoi",
+       "pont : renommage de la copie en pont.qoi (Is a directory) : pont.qoi.nouveau garde, l'ouverture du projet "
+       "acheve l'enregistrement\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"pont.qoi", "pont.qod", "pont.qoi.nouveau", "pont.qod.nouveau"}) fs::remove_all(f);
+    P::PRJ_LG_NOM_COURANT = 0;
+    P::PRJ_DONNEES_MODIFIEES = true;
+    FERMER("ENREGISTRER 'pont'\n");
+    const std::string index = LIRE_FICHIER("pont.qoi"), donnees = LIRE_FICHIER("pont.qod");
+    const auto dossier = [f = std::string(c.fichier)] {
+      fs::remove(f);
+      fs::create_directory(f);
+    };
+    (c.entre ? P::PRJ_ESSAI_ENTRE_RENOMMAGES : P::PRJ_ESSAI_AVANT_RENOMMAGES) = dossier;
+    P::PRJ_DONNEES_MODIFIEES = true;
+    ::testing::internal::CaptureStdout();
+    FERMER("ENREGISTRER\n");
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    P::PRJ_ESSAI_AVANT_RENOMMAGES = nullptr;
+    P::PRJ_ESSAI_ENTRE_RENOMMAGES = nullptr;
+    EXPECT_NE(sortie.find(std::string(" erreur : projet non enregistre, le travail en cours est garde : ") + c.dit),
+              std::string::npos)
+        << sortie;
+    EXPECT_TRUE(P::PRJ_DONNEES_MODIFIEES);
+    EXPECT_FALSE(fs::exists("pont.qod.nouveau"));
+    EXPECT_EQ(fs::exists("pont.qoi.nouveau"), c.entre);
+    // The data file in place is the new save's; else the index is the
+    // previous one (the data file is the folder the test put there).
+    if (c.entre)
+      EXPECT_TRUE(LIRE_FICHIER("pont.qod") != donnees);
+    else
+      EXPECT_TRUE(LIRE_FICHIER("pont.qoi") == index);
+    fs::remove_all(c.fichier);
+  }
+}
+
 // A first save that fails names no project: the work stays unsaved.
 TEST_F(Projets, AFailedFirstSaveNamesNoProject) {
   P::PRJ_DONNEES_MODIFIEES = true;

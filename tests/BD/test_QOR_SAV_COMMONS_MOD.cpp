@@ -181,8 +181,9 @@ TEST_F(RangeesEtat, ToleranceRelativeRoundTrip) {
 TEST_F(RangeesEtat, TheLargestRecordNumberIsTheReadingRunsOwn) {
   const auto& rangees = C::QOR_SAV_RANGEES();
   const auto& r = *std::find_if(rangees.begin(), rangees.end(), [](const auto& x) { return x.numero == 4; });
-  const std::int32_t garde = BD_NUM_MOD::BD_NUM_MAX;
-  BD_NUM_MOD::BD_NUM_MAX = 262144;
+  std::int32_t& limite = VLD_PARAMETRES_MOD::VLD_PAR_MAX_S_ENTITE;  // BD_NUM_MAX reads it
+  const std::int32_t garde = limite;
+  limite = 262144;
   int ier = 0;
   OUVRIR(1, 4);
   ASSERT_TRUE(r.transfert(0, ier));
@@ -192,12 +193,12 @@ TEST_F(RangeesEtat, TheLargestRecordNumberIsTheReadingRunsOwn) {
   VLD_TRANSFERT_ENTIER(&ecrit, 1, ier);
   FERMER();
   EXPECT_EQ(ecrit, 262144);  // the stored layout keeps its word
-  BD_NUM_MOD::BD_NUM_MAX = 786432;
+  limite = 786432;
   OUVRIR(1, 3);
   ASSERT_TRUE(r.transfert(1, ier));
   FERMER();
   EXPECT_EQ(BD_NUM_MOD::BD_NUM_MAX, 786432);
-  BD_NUM_MOD::BD_NUM_MAX = garde;
+  limite = garde;
 }
 
 // The texts an owner keeps in CAR: put there in row order before a save, the

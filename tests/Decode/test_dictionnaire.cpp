@@ -48,12 +48,18 @@ TEST_F(DictionnaireLivre, WordsAreUTF8OnFile) {
 }
 
 TEST_F(DictionnaireLivre, RefusesBadSections) {
+  // A record of more than 1024 characters (comment included), as a data
+  // line longer than the reader's is, is refused whole.
+  const std::string long_mot = "2\n6 NOEUD" + std::string(1017, ' ') + "x\n7 BARRE\n";
+  const std::string long_compte = "1 " + std::string(1023, '-') + "\n6 NOEUD\n";
   struct Cas {
     const char* nom;
-    const char* texte;
+    std::string texte;
     int ier;
     int ligne;
   } cas[] = {
+      {"word record of 1025 characters", long_mot, DICO_LONGUE, 2},
+      {"count record of 1025 characters", long_compte, DICO_LONGUE, 1},
       {"no count", "", DICO_COMPTE, 1},
       {"count not a number", "beaucoup\n", DICO_COMPTE, 1},
       {"negative count", "-2\n", DICO_COMPTE, 1},
@@ -75,6 +81,14 @@ TEST_F(DictionnaireLivre, RefusesBadSections) {
     EXPECT_EQ(ligne_erreur, c.ligne);
     EXPECT_EQ(DEC_NB_MOTS(), 0) << "a failed load leaves the dictionary empty";
   }
+  // 1024 characters are taken, counted as characters: a comment of 1016
+  // accented letters (two bytes each in UTF-8) after the word.
+  std::string e;
+  for (int i = 0; i < 1016; ++i) e += "\xC3\xA9";
+  int ier = -1;
+  DEC_CHARGER_DICTIONNAIRE_TEXTE("1\n6 NOEUD " + e + "\n", ier);
+  EXPECT_EQ(ier, DICO_OK);
+  EXPECT_EQ(DEC_CODE_MOT("noeud"), 6);
 }
 
 TEST_F(DictionnaireLivre, ManyWordsKeepTheirCodes) {

@@ -308,6 +308,30 @@ TEST_F(Refus, FileFailuresAreSaidWhereTheyHappen) {
       << p.sortie;
 }
 
+// Data files read one inside the other by LIRE: under the data file given
+// to the program, 8 levels are read (the deepest file's line is), a ninth is
+// refused by name with the limit (message 1063, an error), and reading goes
+// on after the refused command.
+TEST_F(Refus, LireNestsEightDeepUnderTheDataFile) {
+  for (const int profondeur : {8, 9}) {
+    SCOPED_TRACE(profondeur);
+    for (int i = 1; i <= profondeur; ++i)
+      std::ofstream(dir_ / ("f" + std::to_string(i) + ".qor"))
+          << (i < profondeur ? "LIRE 'f" + std::to_string(i + 1) + ".qor'\nECHO retour " + std::to_string(i) + "\n"
+                             : std::string("ECHO fond\n"));
+    const Passage p = PASSER("LIRE 'f1.qor'\nFINIR\n");
+    const bool refuse = profondeur > 8;
+    EXPECT_EQ(p.code, refuse ? 1 : 0) << p.sortie;
+    EXPECT_EQ(COMPTER(p.sortie, " fond\n"), refuse ? 0u : 1u) << p.sortie;
+    EXPECT_EQ(COMPTER(p.sortie, " erreur : hauteur de la pile des fichier insuffisante : f9.qor non lu, 9 fichiers de "
+                                "donnees au plus l'un dans l'autre (8 LIRE sous le fichier donne au programme, 9 sous "
+                                "la console)\n"),
+              refuse ? 1u : 0u)
+        << p.sortie;
+    EXPECT_EQ(COMPTER(p.sortie, " retour 1\n"), 1u) << p.sortie;
+  }
+}
+
 // A plane beam of concrete with fire data: material 1 the concrete of the
 // fire sections, exposure 1 the standard fire.
 const std::string POUTRE_FEU =

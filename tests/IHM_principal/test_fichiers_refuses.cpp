@@ -12,10 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,21 @@ namespace {
 // (65534), whose files the test makes; otherwise as the test's own user.
 constexpr uid_t NOBODY = 65534;
 bool ROOT() { return ::geteuid() == 0; }
+
+// Whether the runs are made as an ordinary user: always when the test is
+// not root; as root, when it may become nobody (a container may have taken
+// that right away, and a file's mode does not hold for root).
+bool UTILISATEUR_ORDINAIRE() {
+  static const bool possible = [] {
+    if (!ROOT()) return true;
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 ? 0 : 1);
+    int statut = 0;
+    return pid > 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+  }();
+  return possible;
+}
+constexpr const char* SANS_UTILISATEUR = "run as root that may not become nobody: a file's mode does not hold for root";
 
 // Runs qor in `dir` as that user, standard input from /dev/null, output into
 // `sortie`; the exit code, -1 when killed at 120 s.
@@ -110,6 +128,7 @@ const char* const POUTRE =
 // are refused by name (message 1165) and keep what they hold; one the user
 // may write (0640) is replaced and keeps its mode.
 TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   for (const char* f : {"c.lis", "c.err", "c.ps", "w.lis"}) {
     DONNEES(f, "ancien\n");
     fs::permissions(dir_ / f, fs::perms(std::string(f) == "w.lis" ? 0640 : 0444));
@@ -132,10 +151,90 @@ TEST_F(FichiersRefuses, AFileTheUserMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(e.path().filename().string().find(".~qor"), std::string::npos) << e.path();
 }
 
+// In a sticky folder (mode 1777, as /tmp is), a file of another user that
+// anyone may write (0666) cannot be replaced by this user: the listing, the
+// error file and the drawing are refused by name (message 1165) as a
+// read-only file is, and the project's save too (1126), before anything is
+// written (the project's data file stands alone, as a first save of it
+// cut short leaves it); each keeps what it holds, nothing is left beside it, and the
+// run ends with errors. A file of the user's own there is replaced.
+TEST_F(FichiersRefuses, AnotherUsersFileInAStickyFolderIsRefusedAndKept) {
+  if (!ROOT()) GTEST_SKIP() << "needs root: files of another user (uid 12345) in a sticky folder, run as nobody";
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
+  constexpr uid_t AUTRE = 12345;
+  DONNER_AU_UTILISATEUR();
+  const fs::path colle = dir_ / "colle";
+  fs::create_directory(colle);
+  ASSERT_EQ(::chmod(colle.c_str(), 01777), 0);
+  const std::vector<std::string> autres{"c.lis", "c.err", "c.ps", "p.qod"};
+  for (const std::string& f : autres) {
+    std::ofstream(colle / f) << "ancien\n";
+    ASSERT_EQ(::chown((colle / f).c_str(), AUTRE, AUTRE), 0);
+    ASSERT_EQ(::chmod((colle / f).c_str(), 0666), 0);
+  }
+  std::ofstream(colle / "w.lis") << "ancien\n";
+  ASSERT_EQ(::chown((colle / "w.lis").c_str(), NOBODY, NOBODY), 0);
+  std::ofstream(colle / "d.qor") << std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE +
+                                        "LISTER NOEUD\nLISTING 'w.lis'\nLISTER NOEUD\nPARAMDESSIN\nDESSIN\nGEOMETRIE\n"
+                                        "TRACEUR 15 'c.ps'\nSAUVER\nFINIR 'p'\n";
+  EXPECT_EQ(LANCER_EN_UTILISATEUR(colle, {"d.qor"}, dir_ / "sortie.txt"), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  const std::string pourquoi = " appartient a un autre utilisateur, dans un repertoire ou seul son proprietaire peut le "
+                               "remplacer (sticky bit)";
+  for (const char* f : {"c.lis", "c.err", "c.ps"}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(COMPTER(sortie_, std::string(" erreur : ecriture refusee, ") + f + pourquoi + " : laisse tel quel\n"), 1u)
+        << sortie_;
+  }
+  EXPECT_EQ(COMPTER(sortie_, " erreur : projet non enregistre, le travail en cours est garde : p : p.qod" + pourquoi +
+                                 ", laisse tel quel\n"),
+            1u)
+      << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "=> Enregistrement projet"), 0u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, "ecriture incomplete"), 0u) << sortie_;
+  for (const std::string& f : autres) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(LIRE(colle / f), "ancien\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((colle / f).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, AUTRE);
+  }
+  EXPECT_NE(LIRE(colle / "w.lis").find(" Nombre total de noeuds :    3"), std::string::npos) << LIRE(colle / "w.lis");
+  for (const auto& e : fs::directory_iterator(colle)) {
+    const std::string n = e.path().filename().string();
+    EXPECT_EQ(n.find(".~qor"), std::string::npos) << n;
+    EXPECT_EQ(n.find(".nouveau"), std::string::npos) << n;
+  }
+}
+
+// A listing and an error file written whole that cannot take their names
+// when the run ends (the user's command made the run folder read-only
+// meanwhile) are said by name with the reason, as errors, not lost without
+// a word; what stood under the names is kept.
+TEST_F(FichiersRefuses, AListingThatCannotTakeItsNameAtTheEndIsSaid) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
+  for (const char* f : {"c.lis", "c.err"}) DONNEES(f, "ancien\n");
+  DONNEES("d.qor", std::string("ERREUR 'c.err'\nLISTING 'c.lis'\n") + POUTRE + "LISTER NOEUD\nSYSTEME 'chmod 555 .'\nFINIR\n");
+  const int code = PASSER("d.qor");
+  fs::permissions(dir_, fs::perms(0755));
+  EXPECT_EQ(code, 1) << sortie_;
+  for (const char* f : {"c.lis", "c.err"}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(COMPTER(sortie_, std::string(" erreur : fichier ecrit en entier mais non mis sous son nom, ce qui s'y trouve "
+                                           "est laisse tel quel : ") +
+                                   f + " (Permission denied)\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(LIRE(dir_ / f), "ancien\n");
+  }
+  EXPECT_EQ(COMPTER(sortie_, "ecriture incomplete"), 0u) << sortie_;
+}
+
 // A project whose files the user made read-only is not saved over
 // (message 1126 names the file), its files kept byte for byte; a project
 // the user may write keeps the modes of its files when it is saved again.
 TEST_F(FichiersRefuses, AProjectKeepsItsFilesAndTheirModes) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
   for (const char* p : {"p", "q"}) {
     DONNEES("a.qor", std::string(POUTRE) + "FINIR '" + p + "'\n");
     ASSERT_EQ(PASSER("a.qor"), 0) << sortie_;
@@ -183,6 +282,93 @@ TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderThatIsALink) {
   EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
 }
 
+// The fire results' VTK folder when it stands but the user may not write
+// into it (mode 0555; a folder of another user's, 0755): refused by name
+// with the reason (message 1165, an error: exit code 1), not one file tried
+// in it, the listing complete.
+TEST_F(FichiersRefuses, AFireRunRefusesAVtkFolderItMayNotWriteInto) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
+  struct Cas {
+    const char* nom;
+    bool autre;  // the folder is another user's (root's), mode 0755
+  };
+  for (const Cas c : {Cas{"0555", false}, Cas{"autre", true}}) {
+    SCOPED_TRACE(c.nom);
+    if (c.autre && !ROOT()) {
+      std::cout << "[  SKIPPED ] a folder of another user: needs root (the run is then made as nobody)\n";
+      continue;
+    }
+    fs::remove_all(dir_ / "feu_temperature");
+    fs::copy_file(fs::path(QOR_SOURCE_DIR) / "examples" / "feu_temperatures.qor", dir_ / "feu_temperatures.qor",
+                  fs::copy_options::overwrite_existing);
+    fs::create_directory(dir_ / "feu_temperature");
+    DONNER_AU_UTILISATEUR();
+    if (c.autre) {
+      ASSERT_EQ(::chown((dir_ / "feu_temperature").c_str(), 0, 0), 0);
+    }
+    fs::permissions(dir_ / "feu_temperature", fs::perms(c.autre ? 0755 : 0555));
+    EXPECT_EQ(LANCER_EN_UTILISATEUR(dir_, {"feu_temperatures.qor"}, dir_ / "sortie.txt"), 1);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, " erreur : ecriture refusee, feu_temperature est un repertoire protege en ecriture : "
+                               "laisse tel quel\n"),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "ouverture impossible"), 0u) << sortie_;
+    EXPECT_TRUE(fs::is_empty(dir_ / "feu_temperature"));
+    EXPECT_NE(LIRE(dir_ / "feu_temperatures.lis").find("Temps total"), std::string::npos);
+    fs::permissions(dir_ / "feu_temperature", fs::perms(0755));
+  }
+}
+
+// The printer's document that cannot be written under its name is said by
+// a numbered message and counted (exit code 1), nothing handed to a
+// spooler: a link or a read-only file there is refused by name as any file
+// is (1165) and left as it is; a folder that takes no file is said with the
+// system's reason (2331).
+TEST_F(FichiersRefuses, APrintDocumentThatCannotBeWrittenIsSaidAndCounted) {
+  if (!UTILISATEUR_ORDINAIRE()) GTEST_SKIP() << SANS_UTILISATEUR;
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path&)> preparer;
+    std::string avant;  // the commands before IMPRIMER
+    std::string dit;
+  };
+  const std::string refus = " erreur : ecriture refusee, document_gks.ps ";
+  const Cas cas[] = {
+      {"lien", [](const fs::path& d) { fs::create_symlink("cible", d / "document_gks.ps"); }, "",
+       refus + "est un lien symbolique : laisse tel quel\n"},
+      {"protege",
+       [](const fs::path& d) {
+         std::ofstream(d / "document_gks.ps") << "ancien\n";
+         fs::permissions(d / "document_gks.ps", fs::perms(0444));
+       },
+       "", refus + "est protege en ecriture : laisse tel quel\n"},
+      {"dossier", [](const fs::path&) {}, "SYSTEME 'chmod 555 .'\n",
+       " erreur : document d'impression non ecrit, rien n'est imprime : document_gks.ps (Permission denied)\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::permissions(dir_, fs::perms(0755));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    DONNEES("cible", "a garder\n");
+    c.preparer(dir_);
+    DONNEES("d.qor", std::string(POUTRE) + c.avant + "IMPRIMER\nFINIR\n");
+    const int code = PASSER("d.qor");
+    fs::permissions(dir_, fs::perms(0755));
+    EXPECT_EQ(code, 1) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, c.dit), 1u) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "GKS : impossible"), 0u) << sortie_;
+    EXPECT_EQ(LIRE(dir_ / "cible"), "a garder\n");
+    if (std::string(c.nom) == "lien") {
+      EXPECT_TRUE(fs::is_symlink(dir_ / "document_gks.ps"));
+    }
+    if (std::string(c.nom) == "protege") {
+      EXPECT_EQ(LIRE(dir_ / "document_gks.ps"), "ancien\n");
+    }
+  }
+}
+
 // A project name that is empty once its trailing blanks are dropped names
 // no project: at the end command it is warned (message 1107, "nom de projet
 // vide") and taken as no name, so nothing is saved (no hidden ".qoi" and
@@ -218,6 +404,57 @@ TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
         << sortie_;
     EXPECT_EQ(COMPTER(sortie_, "marqueur"), 0u) << sortie_;
     EXPECT_EQ(COMPTER(sortie_, "Chargement du projet"), 0u) << sortie_;
+  }
+}
+
+// A project name loses the white space of any kind at both of its ends, as
+// trailing blanks are lost (a tab alone is no name); a name that would make
+// hidden files (".", "..", a folder's name ending in a separator, a file
+// name starting with a dot) is refused by name (1126 at a save, 1127 at an
+// opening) and nothing is saved under it.
+TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
+  struct Cas {
+    const char* nom;
+    std::string commandes;  // after the model
+    int code;
+    std::string dit;
+    std::vector<std::string> fichiers;  // the project files made, in order
+  };
+  const auto refus = [](const std::string& nom, const std::string& i, const std::string& d) {
+    return nom + " : nom refuse, ses fichiers " + i + " et " + d +
+           " seraient caches (nom de fichier commencant par un point)\n";
+  };
+  const std::string non_enregistre = " erreur : projet non enregistre, le travail en cours est garde : ";
+  const Cas cas[] = {
+      {"tabulation", "FINIR '\t'\n", 0, " attention : nom de projet vide\n", {}},
+      {"blancs et tabulations", "FINIR ' \ta\t '\n", 0, "=> Enregistrement projet : a\n", {"a.qod", "a.qoi"}},
+      {"blanc devant", "FINIR ' b'\n", 0, "=> Enregistrement projet : b\n", {"b.qod", "b.qoi"}},
+      {"point interieur", "FINIR 'c.d'\n", 0, "=> Enregistrement projet : c.d\n", {"c.d.qod", "c.d.qoi"}},
+      {"point", "FINIR '.'\n", 1, non_enregistre + refus(".", "..qoi", "..qod"), {}},
+      {"deux points", "FINIR ' .. '\n", 1, non_enregistre + refus("..", "...qoi", "...qod"), {}},
+      {"dossier", "FINIR 'sous/'\n", 1, non_enregistre + refus("sous/", "sous/.qoi", "sous/.qod"), {}},
+      {"cache", "ENREGISTRER 'sous\\.p'\n", 1, non_enregistre + refus("sous\\.p", "sous/.p.qoi", "sous/.p.qod"), {}},
+      {"ouverture", "FINIR\n", 1,
+       " erreur : ouverture du projet impossible, le travail en cours est garde : " + refus(".", "..qoi", "..qod"),
+       {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sous");
+    const bool ouverture = std::string(c.nom) == "ouverture";
+    DONNEES("a.qor", (ouverture ? "PROJET ' .. '\n" : "") + std::string(POUTRE) + c.commandes);
+    EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), c.code);
+    sortie_ = LIRE(dir_ / "sortie.txt");
+    EXPECT_EQ(COMPTER(sortie_, c.dit), 1u) << sortie_;
+    std::vector<std::string> faits;
+    for (const fs::path& d : {dir_, dir_ / "sous"})
+      for (const auto& e : fs::directory_iterator(d)) {
+        const std::string f = e.path().filename().string();
+        if (f.ends_with(".qoi") || f.ends_with(".qod")) faits.push_back(f);
+      }
+    std::sort(faits.begin(), faits.end());
+    EXPECT_EQ(faits, c.fichiers);
   }
 }
 

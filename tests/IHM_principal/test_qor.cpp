@@ -367,6 +367,13 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
       {"qor-v24", "qor-v23", "version differente de qor-v24"},
       {"256   3072", "4000 3072", "Memoire de travail de qor.par hors limites"},
       {"128 60 12", "128 soixante 12", "probleme lecture du fichier parametres"},
+      // A record of more than 1024 characters is refused, named, in each section.
+      {"256   3072", "256   3072 " + std::string(1014, 'x'),
+       " Fichier parametres qor.par : enregistrement 2 illisible : ligne trop longue : plus de 1024 caracteres\n"},
+      {"128 60 12", "128 60 12 " + std::string(1015, 'x'),
+       " qor.par : enregistrement 13 : ligne trop longue : plus de 1024 caracteres\n"},
+      {"284 PROJET", "284 PROJET " + std::string(1014, 'x'),
+       " qor.par : enregistrement 27 : ligne trop longue : plus de 1024 caracteres\n"},
       // The reader's tables do not fit in 10 MiB: the allocator stops the run.
       {"100000                       list capacity", "2000000 list capacity", "Memoire demandee"},
   };

@@ -111,6 +111,52 @@ TEST(QOR_LECFICHPARAM, MissingOrBadRecordIsNamed) {
   EXPECT_EQ(PAR_ENREG_ERREUR, 5);
 }
 
+// A record of more than 1024 characters, its comment included, is refused
+// whole as a data line longer than the reader's is (its record named, the
+// status PAR_LIGNE_LONGUE), in the header as in the positional records; one
+// of 1024 characters, counted as characters (an accented letter is two
+// bytes in UTF-8), is read.
+TEST(QOR_LECFICHPARAM, ARecordOfMoreThan1024CharactersIsRefused) {
+  const auto commentaire = [](std::size_t lg, const std::string& lettre) {
+    std::string t;
+    for (std::size_t i = 0; i < lg; ++i) t += lettre;
+    return t;
+  };
+  const std::string enreg2 = "256   3072", enreg13 = "128 60 12";
+  struct Cas {
+    const char* nom;
+    const std::string* enreg;
+    std::string lettre;
+    std::size_t lg;  // characters of the record
+    int ier, numero;
+  } cas[] = {
+      {"en-tete, 1025", &enreg2, "x", 1025, PAR_LIGNE_LONGUE, 2},
+      {"en-tete, 1024", &enreg2, "x", 1024, PAR_OK, 0},
+      {"positionnel, 1025", &enreg13, "x", 1025, PAR_LIGNE_LONGUE, 13},
+      {"positionnel, 1024 lettres accentuees", &enreg13, "\xC3\xA9", 1024, PAR_OK, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string t = ENTETE();
+    const std::size_t a = t.find(*c.enreg);
+    ASSERT_NE(a, std::string::npos);
+    const std::size_t fin = t.find('\n', a);
+    t.replace(a, fin - a, *c.enreg + " " + commentaire(c.lg - c.enreg->size() - 1, c.lettre));
+    std::istringstream f(t);
+    int mo = 0, bd = 0, ier = -1;
+    PAR_ENREG_ERREUR = 0;
+    QOR_LIRE_ENTETE_PARAM(f, mo, bd, ier);
+    ParamQor p;
+    if (ier == PAR_OK) QOR_LIRE_PARAMETRES(f, p, ier);
+    EXPECT_EQ(ier, c.ier);
+    if (c.ier != PAR_OK) {
+      EXPECT_EQ(PAR_ENREG_ERREUR, c.numero);
+    } else {
+      EXPECT_EQ(p.lg_page, 60);
+    }
+  }
+}
+
 // The reader's sizes of records 7 and 9 to 12: each out of its range is
 // named by its record (never taken as a memory shortage), and the largest
 // values of the ranges keep every table size within 32 bits.

@@ -294,6 +294,9 @@ TEST_F(Repertoire, EachKindOfNameIsWrittenByItsRule) {
       {"neuf.ps", [] {}, 0, "", fs::file_type::regular, fs::perms(0640)},
       {"ancien.ps", [] { std::ofstream("ancien.ps") << "ancien"; fs::permissions("ancien.ps", fs::perms(0604)); }, 0, "",
        fs::file_type::regular, fs::perms(0604)},
+      // The group's and the others' write bits are kept too, whatever the umask.
+      {"partage.ps", [] { std::ofstream("partage.ps") << "ancien"; fs::permissions("partage.ps", fs::perms(0662)); }, 0,
+       "", fs::file_type::regular, fs::perms(0662)},
       {"nul", [] { ASSERT_EQ(::mknod("nul", S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno); }, 0, "",
        fs::file_type::character, fs::perms::none},
       {"tube_sans_lecteur", [] { ASSERT_EQ(::mkfifo("tube_sans_lecteur", 0644), 0); }, ENXIO,
