@@ -48,19 +48,25 @@ def contrainte(u, theta, fck):
 
 
 def efforts_dalle(eps0, kappa, h, b, t_bas, t_haut, fck, n=4000):
-    """N and M (about the mid-plane, positive when the fibre y > 0 is the
-    more compressed) of a strip of thickness h and width b, its temperature
-    t_bas at y = -h/2 and t_haut at y = +h/2, linear between, under the
-    total strain eps0 + kappa y. Midpoint rule over n layers."""
+    """N, M (about the mid-plane, positive when the fibre y > 0 is the
+    more compressed) and yG, the centroid of the secant stiffnesses
+    (sum Es y / sum Es, Es = sigma/u), of a strip of thickness h and width
+    b, its temperature t_bas at y = -h/2 and t_haut at y = +h/2, linear
+    between, under the total strain eps0 + kappa y. Midpoint rule over n
+    layers."""
     dy = h / n
-    N = M = 0.0
+    N = M = S = SY = 0.0
     for i in range(n):
         y = -h / 2 + (i + 0.5) * dy
         theta = t_bas + (t_haut - t_bas) * (y + h / 2) / h
-        s = contrainte(dilatation(theta) - (eps0 + kappa * y), theta, fck) * b * dy
-        N += s
-        M += s * y
-    return N, M
+        u = dilatation(theta) - (eps0 + kappa * y)
+        s = contrainte(u, theta, fck)
+        es = s / u if u > 0 else 0.0
+        N += s * b * dy
+        M += s * y * b * dy
+        S += es * dy
+        SY += es * y * dy
+    return N, M, (SY / S if S > 0 else 0.0)
 
 
 def zero(f, a, b, tol=1e-14):
