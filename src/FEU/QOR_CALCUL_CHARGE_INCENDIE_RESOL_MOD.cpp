@@ -49,6 +49,7 @@ using QOR_CHGPHS_STR_MOD::CHGPHS0_STR;
 
 constexpr int MSG_SANS_BARRE_AU_FEU = 2246;
 constexpr int MSG_CHARGE_EN_TRAVEE = 2258;
+constexpr int MSG_BARRE_SPECIALE = 1130;
 
 bool LOC_EST_FEU(std::int32_t b, int& ier) {
   FEU_CARA_BAR_SECT_MOD::FEU_BAR_SEC_STR r;
@@ -525,10 +526,17 @@ void LOC_EXECUTER(std::int32_t numero, bool phase, std::int32_t cas, std::string
 
 // The status of a failed run of the loading (execution status e): a run
 // that stopped after its own message (a bar whose fire section failed)
-// ends the case with that message only; any other is said as the loading
-// that could not run (2156/12), with `statut`.
-int LOC_ECHEC_EXECUTION(std::int32_t chargement, int e, int statut) {
+// ends the case with that message only; so does one that met an active
+// special bar, which the stiffness build refuses: said as such, with the
+// bar (1130), not as a loading that is not defined. Any other is said as
+// the loading that could not run (2156/12), with `statut`.
+int LOC_ECHEC_EXECUTION(std::int32_t chargement, int e, int statut, VUES::VueV WB, VUES::VueK KB) {
   if (e == CHGPHAS_EXECUTE_MOD::EXE_DEJA_SIGNALE) return RS_DEJA_SIGNALE;
+  int rang = 0;
+  if (QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB, &rang)) {
+    QORERR_MOD::QORERR_SIGNALER(MSG_BARRE_SPECIALE, PRS_MOD::PRS_NUM_EXT_BAR(rang), 0, "calcul charge incendie");
+    return RS_DEJA_SIGNALE;
+  }
   QORERR_MOD::QORERR_SIGNALER(2156, chargement, 12);
   return statut;
 }
@@ -760,7 +768,7 @@ void LOC_ITERER(const CasFeu& C, std::int32_t& k, bool& converge, int& ier) {
     std::string t;
     LOC_EXECUTER(C.chargement, C.phase, C.cas, t, C.CAR, C.VA, C.KA, C.WB, C.KB, e, &charge);
     if (e != 0) {
-      ier = LOC_ECHEC_EXECUTION(C.chargement, e, RS_ITERATION);
+      ier = LOC_ECHEC_EXECUTION(C.chargement, e, RS_ITERATION, C.WB, C.KB);
       return;
     }
     // Converged at the last allowed iteration is converged.
@@ -859,7 +867,7 @@ void QOR_CALCUL_CHARGE_INCENDIE_RESOLUTION(std::int32_t cas, std::int32_t feu, s
   // The cold state.
   LOC_EXECUTER(chargement, phase, cas, titre, CAR, VA, KA, WB, KB, e);
   if (e != 0) {
-    ier = LOC_ECHEC_EXECUTION(chargement, e, RS_FROID);
+    ier = LOC_ECHEC_EXECUTION(chargement, e, RS_FROID, WB, KB);
     return;
   }
   // From here the case's results are stored: a failure further on leaves

@@ -501,6 +501,23 @@ TEST_F(Incendie, TheDataListingGivesAFireBarTheCharacteristicsTheComputationUses
   EXPECT_NE(bloc.find("\n          2    0.20000       0.0000      0.60000E-02\n"), std::string::npos) << bloc;
 }
 
+// An active special bar (its springs only the time histories follow) stops
+// the fire case with message 1130 naming the bar and the run, not with the
+// text of a load case that is not defined (2156/12): the load case is there.
+TEST_F(Incendie, ActiveSpecialBarStopsTheCaseWithItsNumber) {
+  std::string d = poutre(300, ENCASTREE, 1.0, LANCER);
+  remplacer(d, "CARAC\nTOUT SECTION 1\n",
+            "CARAC\n1 SECTION 1\nSPECIALE 2\nBETAK 1E5 1E5 1E5\nPENTE 0 0 0\nEFFORT 1E9 1E9 1E9\nDEPLA 1 1 1\n");
+  DONNEES("poutre.qor", d);
+  EXPECT_EQ(EXECUTER({"poutre.qor"}), 1) << sortie_;
+  const std::string refus = "erreur : barre :         2 speciale active, calcul charge incendie impossible";
+  const auto p = sortie_.find(refus);
+  ASSERT_NE(p, std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find(refus, p + 1), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("non defini"), std::string::npos) << sortie_;
+  EXPECT_EQ(sortie_.find("Incendie terminee"), std::string::npos) << sortie_;
+}
+
 // A grid is refused (2156/15) and nothing runs.
 TEST_F(Incendie, AGridIsRefused) {
   std::string d = poutre(500, ISOSTATIQUE, 1.0, LANCER);
