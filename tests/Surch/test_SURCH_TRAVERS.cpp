@@ -390,22 +390,42 @@ TEST_F(Travers, LM2AcrossTransverseDistributionsAgainstABruteForce) {
 
 namespace {
 
-// LM2 takes its value kind alone: its axle is free in its lane whatever the
-// line says, and LIBRE2, which places LM1's tandem, is refused after it, the
-// word alone: the case is computed as given without it (the twisted beam's
-// LM2 case given again as LM2 CARAC LIBRE2: its characteristic value, the
-// axle against its lane's outer edge).
-TEST_F(Travers, LM2RefusesLIBRE2Alone) {
-  std::string d = POUTRE_TORDUE + cas_libres("MX");
-  const std::string lm2 = "ZONE 1\nLM2\n";
-  d.replace(d.find(lm2), lm2.size(), "ZONE 1\nLM2 CARAC LIBRE2\n");
-  std::map<std::string, listing_resultats::Bloc> b;
-  std::string console;
-  EXPECT_EQ(EXECUTER(d + extraire({{1, "MAXIMUM", "APPUI 1", "MX"}}), b, console), 1) << console;
-  EXPECT_NE(console.find("erreur : mot non attendu : pas une commande : LIBRE2"), std::string::npos) << console;
-  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
-  ASSERT_EQ(x.size(), 2u);
-  EXPECT_TRUE(proches(x[0], 400 * 1.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+// A word inside a model's line that the model does not take is refused,
+// named with the model's options, and its line skipped; the case goes on
+// from its next line (its weighting VALEUR 0.5 halves the twisted beam's LM2
+// case: 0.5 x 400 x 1.7 x (1 - 0.175/20), the axle against its lane's outer
+// edge), never read as another command. LM2's axle is free in its lane
+// whatever the line says: LIBRE2, which places LM1's tandem, and CENTRER, a
+// command of its own, are both refused after it. An end of command ";"
+// starts a line: the command that follows it (TITRE) ends the case.
+TEST_F(Travers, AWordAModelDoesNotTakeIsRefusedWithTheModelsOptions) {
+  const struct {
+    const char* lm2;
+    const char* lm1;
+    std::vector<std::string> refus;
+  } lignes[] = {
+      {"LM2 CENTRER\nVALEUR 0.5", "LM1 CARAC", {"CENTRER (LM2 [CARAC|OPTION1|OPTION2])"}},
+      {"LM2 CARAC LIBRE2\nVALEUR 0.5", "LM1 CARAC LISTER",
+       {"LIBRE2 (LM2 [CARAC|OPTION1|OPTION2])", "LISTER (LM1 [CENTRER|LIBRE2|CARAC|OPTION1|OPTION2])"}},
+      {"VALEUR 0.5\nLM2 ; TITRE 'torsion'", "LM1 CARAC", {}},
+  };
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l.lm2);
+    std::string d = POUTRE_TORDUE + cas_libres("MX");
+    const std::string lm2 = "ZONE 1\nLM2\n", lm1 = "ZONE 1\nLM1 CARAC\n";
+    d.replace(d.find(lm2), lm2.size(), "ZONE 1\n" + std::string(l.lm2) + "\n");
+    d.replace(d.find(lm1), lm1.size(), "ZONE 1\n" + std::string(l.lm1) + "\n");
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(d + extraire({{1, "MAXIMUM", "APPUI 1", "MX"}}), b, console), l.refus.empty() ? 0 : 1)
+        << console;
+    for (const std::string& r : l.refus)
+      EXPECT_NE(console.find("erreur : mot non attendu : " + r + "\n"), std::string::npos) << r << "\n" << console;
+    EXPECT_EQ(essai_qor::COMPTER(console, "mot non attendu"), l.refus.size()) << console;
+    const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_TRUE(proches(x[0], 0.5 * 400 * 1.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+  }
 }
 
 }  // namespace
