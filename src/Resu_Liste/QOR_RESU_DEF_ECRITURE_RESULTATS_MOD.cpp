@@ -84,6 +84,7 @@ enum : int {
   MSG_MEMOIRE = 1050,        // param 1: a listing failed
   MSG_SUITE = 1190,          // a line read as more requests: the word and the command
   MSG_RIEN_LISTE_FLAMB = 2312,  // RESULTATS FLAMB lists nothing: 1 no block asked, 2 no mode stored
+  MSG_RIEN_LISTE_MODE = 2350,   // RESULTATS MODE lists nothing: 1 no block asked, 2 no mode stored
 };
 
 constexpr int SYNTAXE_SANS_FAMILLE = 5;
@@ -1176,6 +1177,12 @@ void QOR_RESU_ECRITURE_RESULTATS_MODE(int unite, const ListeDemandes& ife, std::
   int nb_mode = 0;
   QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().LIRE_TABLE(existe, nb_mode, frequences, formes, ier);
   if (ier != 0 || !existe) return;
+  // A request that lists nothing says so: no block asked (neither
+  // FREQUENCES nor DEPLA since the run), or no mode stored.
+  if (!frequences && !formes)
+    QORERR_MOD::QORERR_SIGNALER(MSG_RIEN_LISTE_MODE, 1);
+  else if (nb_mode == 0)
+    QORERR_MOD::QORERR_SIGNALER(MSG_RIEN_LISTE_MODE, 2);
   if (frequences || formes) {
     const int nb = n < 1 ? nb_mode : n;
     for (int k = 1; k <= nb && ier == 0; ++k) {

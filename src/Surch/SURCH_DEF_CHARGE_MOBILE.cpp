@@ -18,6 +18,7 @@
 #include "BD/BD_NUM_MOD.hpp"
 #include "Decode/DEC_DICTIONNAIRE_MOD.hpp"
 #include "Decode/DEC_JETON_MOD.hpp"
+#include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -53,6 +54,7 @@ enum : int {
   CODE_LMF3 = 43, CODE_LMF3B = 44, CODE_ALG = 55,
 };
 using SURCH_0_MOD::CODE_LM1;
+using SURCH_0_MOD::CODE_LM2;
 using SURCH_0_MOD::CODE_LM3;
 using SURCH_0_MOD::CODE_LM3_CONVOI;
 constexpr std::int32_t SENS_ZONES = 4;  // travel of the distributed loads: by loaded zones
@@ -334,6 +336,37 @@ void FIN(Travail& w) {
   if (st != 0) MESSAGE(ST_BD);
 }
 
+// A word inside a line that ends the command (LM2 CENTRER): the line holds
+// a word the case does not take, which would otherwise be read as the next
+// command. Refused naming it and what was expected there (after a Eurocode
+// model, the options its grammar gives it), the rest of its line skipped;
+// the case goes on from its next line. True when refused.
+bool MOT_DEPLACE(const MDL_GRAMMAIRES_MOD::Grammaire& g, bool debut_ligne, int dernier_cas) {
+  const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
+  if (debut_ligne || DEC_MOD::DEC_NB_MOTS_EN_ATTENTE <= 0 || t.type != DEC_MOD::JETON_MOT ||
+      t.code >= DEC_JETON_MOD::DEC_CODE_COMMENTAIRE)
+    return false;
+  std::string attendu = "fin de ligne attendue";
+  const std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
+  const std::int32_t modele = code == CODE_LM1 ? MOT_LM1
+                              : code == CODE_LM2 ? MOT_LM2
+                              : code == CODE_LMF3 ? MOT_LMF3
+                              : code == CODE_LMF3B ? MOT_LMF3B
+                              : 0;
+  if (dernier_cas == SURCH_CAS_OPTIONS && modele != 0) {
+    attendu = std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(modele)) + " [";
+    const char* sep = "";
+    for (const std::int32_t m : g.mots_du_choix(code == CODE_LM1 ? SURCH_POS_LM1_OPTIONS : SURCH_POS_EC_OPTIONS))
+      attendu.append(sep).append(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(m)), sep = "|";
+    attendu += "]";
+  }
+  DEC_LECTEUR_MOD::DEC_SIGNALER(DEC_MOD::ERR_MOT_INATTENDU,
+                                std::string(CAR_MOD::CAR.texte(t.position, t.lg_mot)) + " (" + attendu + ")");
+  DEC_JETON_MOD::DEC_SAUTER_LIGNE();
+  DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+  return true;
+}
+
 // The next position after a case (0: the command ends).
 std::int32_t TRAITER(Travail& w, int cas, std::int32_t depart, const CAR_MOD::TabCar& CAR, VUES::VueV VA) {
   namespace SI = SURCH_DORMEL_QORSI_MOD;
@@ -377,12 +410,18 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
   // one load a case, the last given; the others do nothing, said.
   static const std::vector<std::int32_t> charges = g.mots_du_choix(SURCH_POS_CAMIONS_CHOIX, SURCH_ICLE_CHARGE);
   std::vector<std::int32_t> lues;
-  const DEC_JETON_MOD::ObservateurJetons veille([&lues] {
+  // Whether the last token begins a line (the command's own word does not).
+  bool debut_ligne = false;
+  int precedent = DEC_MOD::JETON_MOT;
+  const DEC_JETON_MOD::ObservateurJetons veille([&lues, &debut_ligne, &precedent] {
     const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
+    debut_ligne = precedent == DEC_MOD::JETON_FIN_LIGNE || DEC_LECTEUR_MOD::DEC_JETON_DEBUT_LIGNE();
+    precedent = t.type;
     if (t.type == DEC_MOD::JETON_MOT && std::find(charges.begin(), charges.end(), t.code) != charges.end())
       lues.push_back(t.code);
   });
   std::int32_t position = SURCH_POS_ENTETE;
+  int dernier_cas = 0;
   while (position != 0) {
     int e = 0;
     const std::int32_t depart = position;
@@ -391,6 +430,10 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
       ier = e;
       return;
     }
+    if (cas == SURCH_CAS_FIN && MOT_DEPLACE(g, debut_ligne, dernier_cas)) {
+      position = SURCH_POS_PRINCIPAL;
+      continue;
+    }
     if (cas == SURCH_CAS_FIN && lues.size() > 1) {
       std::string mots;
       for (const std::int32_t m : lues) mots += (mots.empty() ? "" : " et ") + std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(m));
@@ -398,6 +441,7 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
                                        "une charge par cas : la derniere donnee compte");
     }
     position = TRAITER(w, cas, depart, CAR, VA);
+    dernier_cas = cas;
     SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_SURCH, g.nb_msg_leves());
   }
 }

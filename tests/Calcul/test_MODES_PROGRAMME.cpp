@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "../Exemples/ModesDenses.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
@@ -72,6 +73,18 @@ modes_denses::Mat masse_articulee_origine(double m, double j, double L, bool pla
     }
   }
   return M;
+}
+
+// A simply supported steel beam of 8 m in four bars along X (E I = 2.1E8 x
+// 8E-5 = 16800, m = 78.5 x 0.01 / 10 = 0.0785 t/m), its study sections
+// `sections`, masses from its bars.
+std::string poutre_8m(const std::string& sections) {
+  std::string d = "STRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n";
+  for (int n = 1; n <= 5; ++n) d += std::to_string(n) + " " + std::to_string(2.0 * (n - 1)) + " 0.\n";
+  return d + "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nCARAC\nTOUT SX 0.01 IZ 8E-5\n"
+             "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
+             "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\nSECTIONS\n" +
+         sections + "MASSES\nBARRE TOUT\n";
 }
 
 }  // namespace
@@ -144,14 +157,8 @@ TEST_F(ModesProgramme, ArticulationCondenseeDansLaMasse) {
 // 8 m (E I = 2.1E8 x 8E-5 = 16800, m = 78.5 x 0.01 / 10 = 0.0785 t/m):
 // f1 = pi / (2 L^2) sqrt(E I / m) = 11.354 Hz, four bars within 1 %.
 TEST_F(ModesProgramme, BarresSansEtudeDeplacementNommeesUneFois) {
-  std::string d = "STRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n";
-  for (int n = 1; n <= 5; ++n) d += std::to_string(n) + " " + std::to_string(2.0 * (n - 1)) + " 0.\n";
-  d += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nCARAC\nTOUT SX 0.01 IZ 8E-5\n"
-       "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
-       "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n"
-       "SECTIONS\n  EFFORT 1 A 2\n  SECTION RELATIF 0, 1\n  EFFORT DEPLA 3 A 4\n  SECTION RELATIF 0, 1\n"
-       "MASSES\nBARRE TOUT\nEXECUTER MODE\nECHO apres le calcul\nDESSIN\nDEPLA MODE 1\nFIN\nFINIR\n";
-  DONNEES("p.qor", d);
+  DONNEES("p.qor", poutre_8m("  EFFORT 1 A 2\n  SECTION RELATIF 0, 1\n  EFFORT DEPLA 3 A 4\n  SECTION RELATIF 0, 1\n") +
+                       "EXECUTER MODE\nECHO apres le calcul\nDESSIN\nDEPLA MODE 1\nFIN\nFINIR\n");
   EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "etude deplacement non activee"), 1u) << sortie_;
   EXPECT_NE(sortie_.find(" attention, mode propre : etude deplacement non activee en debut et fin de barre:"
@@ -234,4 +241,42 @@ TEST_F(ModesProgramme, ParticipationCumuleeParDirectionALaConsole) {
     EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
     EXPECT_EQ(essai_qor::COMPTER(sortie_, c.ligne), 1u) << sortie_;
   }
+}
+
+// RESULTATS MODE lists what FREQUENCES (the frequencies and modal
+// quantities) and DEPLA (the node shapes) ask; asked without either since
+// the run, or with no mode stored, it lists nothing and says so, with what
+// to add, instead of nothing at all. The simply supported steel beam of 8 m
+// in four bars: f1 = pi / (2 L^2) sqrt(E I / m) = 11.354 Hz and f2 = 4 f1
+// (within 1 % and 2 %: four bars), listed once FREQUENCES is asked.
+TEST_F(ModesProgramme, ResultatsModeSansChoixLeDisent) {
+  DONNEES("p.qor", "LISTING 'p.lis'\nRESULTATS MODE TOUT FREQUENCES\nFIN\n" +
+                       poutre_8m("  EFFORT DEPLA 1 A 4\n  SECTION RELATIF 0, 1\n") +
+                       "EXECUTER MODE\nRESULTATS MODE 1 A 2\nFIN\nRESULTATS MODE 1 A 2 FREQUENCES\nFIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+  const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
+  const struct {
+    const std::string* texte;
+    const char* ligne;
+    size_t n;
+  } attendus[] = {
+      {&sortie_,
+       " attention : RESULTATS MODE : aucun mode propre en base de donnees (pas de calcul EXECUTER MODE reussi) : "
+       "rien n'est liste\n",
+       1},
+      {&sortie_,
+       " attention : RESULTATS MODE sans FREQUENCES ni DEPLA : rien n'est liste ; FREQUENCES liste les frequences et "
+       "les grandeurs modales (RESULTATS MODE 1 A 3 FREQUENCES), DEPLA les deplacements des noeuds\n",
+       1},
+      {&lis, "--- RESULTATS DU MODE PROPRE :", 2},
+  };
+  for (const auto& a : attendus) EXPECT_EQ(essai_qor::COMPTER(*a.texte, a.ligne), a.n) << a.ligne << "\n" << *a.texte;
+  // The frequencies listed, in the order of the modes.
+  std::vector<double> f;
+  for (std::size_t p = lis.find("Frequence    :"); p != std::string::npos; p = lis.find("Frequence    :", p + 1))
+    f.push_back(std::stod(lis.substr(p + 14)));
+  ASSERT_EQ(f.size(), 2u) << lis;
+  const double f1 = std::numbers::pi / (2 * 8.0 * 8.0) * std::sqrt(2.1e8 * 8e-5 / 0.0785);
+  EXPECT_NEAR(f[0], f1, 0.01 * f1);
+  EXPECT_NEAR(f[1], 4 * f1, 0.02 * 4 * f1);
 }

@@ -98,13 +98,19 @@ class Incendie : public essai_calcul::ResultatsIncendie {
     if (testing::Test::HasFatalFailure()) return;
     DONNEES("poutre.qor", d);
     ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
-    ouvrir_base();
     FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    lire_chaud(chaud);
+    if (testing::Test::HasFatalFailure()) return;
+    yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
+  }
+  // The base opened and the hot results of fire case 1 read (they must be
+  // there).
+  void lire_chaud(FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE& chaud) {
+    ouvrir_base();
     bool existe = false;
     int ier = -1;
     FEU_MAJ_CARA_SECANTE_MOD::FEU_CARA_SECAN_LIRE_EN_BD(chaud, 1, existe, ier);
     ASSERT_TRUE(existe);
-    yG = (*chaud.TAB_BAR_RESU_STR)[0].EXC_Y_THERM;
   }
 };
 
@@ -516,6 +522,54 @@ TEST_F(Incendie, ActiveSpecialBarStopsTheCaseWithItsNumber) {
   EXPECT_EQ(sortie_.find(refus, p + 1), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("non defini"), std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("Incendie terminee"), std::string::npos) << sortie_;
+}
+
+// A section heated by none of its faces stays at the fire's initial
+// temperature, and the run says so: every exposure its faces name
+// adiabatic (EXPO3), said at the run, once, where the exposures are known;
+// a section naming none was said at its definition and the run does not
+// say it again. One face under ISO 834 for 30 minutes heats it (its cells
+// along that face well above 200 degrees at 2.5 cm depth, as the EN 1992-1-2
+// isotherms give) and says nothing.
+TEST_F(Incendie, ASectionNoFaceHeatsIsSaidAndStaysAtTheInitialTemperature) {
+  const std::string ADIABATIQUES =
+      " attention : section :         1 ses faces ne nomment que des expositions adiabatiques (EXPO3) : aucune n'est "
+      "chauffee, elle reste a la temperature initiale\n";
+  const std::string SANS_EXPOSITION =
+      " attention : section :         1 aucune face exposee au feu : elle reste a la temperature initiale\n";
+  const struct {
+    const char* faces;
+    size_t adiabatiques, sans_exposition;
+    bool chauffee;
+  } cas[] = {
+      {"EXPOSITION WY 2 VY 2 WZ 2 VZ 2\n", 1, 0, false},
+      {"", 0, 1, false},
+      {"EXPOSITION WY 2 VY 2 WZ 1 VZ 2\n", 0, 0, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.faces);
+    std::string d = poutre(20, ISOSTATIQUE, 1.0, LANCER);
+    remplacer(d, "EXPOSITION 1 TEMPERATURE 20.000000\n", "EXPOSITION 1 EXPO1\nEXPOSITION 2 EXPO3\n");
+    remplacer(d, "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\n", c.faces);
+    remplacer(d, "FINLISTE 0", "FINLISTE 30");
+    if (HasFatalFailure()) return;
+    DONNEES("poutre.qor", d);
+    ASSERT_EQ(EXECUTER({"poutre.qor"}), 0) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, ADIABATIQUES), c.adiabatiques) << sortie_;
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, SANS_EXPOSITION), c.sans_exposition) << sortie_;
+    FEU_MAJ_CARA_SECANTE_MOD::FEU_RESU_CARA_SECANTE chaud;
+    lire_chaud(chaud);
+    if (HasFatalFailure()) return;
+    double haute = -1e300;
+    for (const auto& b : *chaud.TAB_BAR_RESU_STR)
+      for (const auto& m : *b.TAB_MAILLE) haute = std::max(haute, m.TMAX);
+    if (c.chauffee) {
+      EXPECT_GT(haute, 200.0);
+    } else {
+      EXPECT_NEAR(haute, 20.0, 1e-9);
+    }
+    fermer_base();
+  }
 }
 
 // A grid is refused (2156/15) and nothing runs.

@@ -43,6 +43,10 @@ using Vehicule = std::vector<Roue>;
 // (2.4 m wide).
 const Vehicule ESSIEU_LM2{{0.0, 0.3, 200, 0.35}, {0.0, 2.3, 200, 0.35}};
 constexpr double LARGEUR_LM2 = 2.6;
+// The user convoy of the cases below: one axle of 400 kN, its wheels at -1
+// and 1 m from its axis, contacts 0.35 m along by 0.6 m across: 2.6 m wide.
+const Vehicule ESSIEU_CONVOI{{0.0, 0.3, 200, 0.35}, {0.0, 2.3, 200, 0.35}};
+constexpr double LARGEUR_CONVOI = 2.6;
 
 // The mean over [a, b] of f, piecewise linear between the points `plis`:
 // two Gauss points on each piece (exact there). Along the deck f is 0 off
@@ -168,7 +172,7 @@ std::string extraire(const std::vector<Lecture>& lectures) {
 std::string cas_libres(const char* effet) {
   std::ostringstream o;
   o << "EUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1. LM2 1.\nCONVOI 1 'essieu'\nESSIEUX\n"
-       "1 ABSCISSE 0. POIDS 400. CONTACT 0.35 0.6 DECALAGES -1. 1.\n";
+       "1 ABSCISSE 0. POIDS 400. CONTACT 0.35 0.6 DECALAGES -1., 1.\n";
   int c = 0;
   for (const char* k : {"LM2", "LM1 CARAC", "LM1 CARAC LIBRE2", "LM3 1 LIBRE2 OPTION3"})
     o << "SURCH " << ++c << " '" << k << "'\nEFFORT " << effet << "\nZONE 1\n" << k << "\n";
@@ -274,10 +278,37 @@ TEST_F(Travers, FreeVehiclesOnATwistedBeamAgainstABruteForce) {
     const double decalage = 0.3 * (600 * fort + 400 * faible);
     EXPECT_TRUE(proches(r[4], r[2] + decalage, 1e-7)) << "LM1 LIBRE2 maximum " << r[4] << " centred " << r[2];
     EXPECT_TRUE(proches(r[5], r[3] - decalage, 1e-7)) << "LM1 LIBRE2 minimum " << r[5] << " centred " << r[3];
+    // The special vehicle, the convoy's axle free in its lane: its wheels at
+    // their offsets from its axis, 2.6 m wide (the support's maximum 400 x
+    // 1.7 x (1 - 0.175/20) = 674.05), as LM2's axle.
+    EXPECT_TRUE(proches(r[6], extreme(ESSIEU_CONVOI, LARGEUR_CONVOI, voies, S, 1), 1e-6)) << "LM3 maximum " << r[6];
+    EXPECT_TRUE(proches(r[7], extreme(ESSIEU_CONVOI, LARGEUR_CONVOI, voies, S, -1), 1e-6)) << "LM3 minimum " << r[7];
     // The symmetric deck: every free vehicle's extremes mirror each other.
     for (const int c : {0, 2, 4, 6}) EXPECT_TRUE(memes_chiffres(r[c], -r[c + 1])) << "case " << c / 2 + 1;
-    EXPECT_GT(r[6], 0.0);
   }
+}
+
+// A list of offsets ends at a number that no comma joins to it: DECALAGES
+// -1. 1. gives the axle one wheel of 400 kN at -1 m from the convoy's axis,
+// and the 1. that follows is an axle number, axle 1 given again without
+// offsets (said, and left as it stands). The convoy keeps its width, 2.6 m;
+// free in its lane [0, 3] its left edge goes up to 0.4 m, and turned by a
+// half turn (the other direction of travel) the wheel stands 2.3 m from
+// it: the support's torsion 400 x 2.7 x (1 - 0.175/20) = 1070.55 where the
+// two wheels give 400 x 1.7 x (1 - 0.175/20).
+TEST_F(Travers, ConvoyOffsetsWithoutACommaEndTheirList) {
+  std::string d = POUTRE_TORDUE + cas_libres("MX");
+  const std::string decalages = "DECALAGES -1., 1.";
+  d.replace(d.find(decalages), decalages.size(), "DECALAGES -1. 1.");
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  EXPECT_EQ(EXECUTER(d + extraire({{4, "MAXIMUM", "APPUI 1", "MX"}, {4, "MINIMUM", "APPUI 1", "MX"}}), b, console), 0)
+      << console;
+  EXPECT_NE(console.find("attention : redefinition de l'essieu :         1"), std::string::npos) << console;
+  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+  ASSERT_EQ(x.size(), 3u);
+  EXPECT_TRUE(proches(x[0], 400 * 2.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+  EXPECT_TRUE(proches(x[1], -400 * 2.7 * (1 - 0.175 / 20), 1e-7)) << x[1];
 }
 
 // ---- twin girders ------------------------------------------------------------------------------
@@ -359,22 +390,42 @@ TEST_F(Travers, LM2AcrossTransverseDistributionsAgainstABruteForce) {
 
 namespace {
 
-// LM2 takes its value kind alone: its axle is free in its lane whatever the
-// line says, and LIBRE2, which places LM1's tandem, is refused after it, the
-// word alone: the case is computed as given without it (the twisted beam's
-// LM2 case given again as LM2 CARAC LIBRE2: its characteristic value, the
-// axle against its lane's outer edge).
-TEST_F(Travers, LM2RefusesLIBRE2Alone) {
-  std::string d = POUTRE_TORDUE + cas_libres("MX");
-  const std::string lm2 = "ZONE 1\nLM2\n";
-  d.replace(d.find(lm2), lm2.size(), "ZONE 1\nLM2 CARAC LIBRE2\n");
-  std::map<std::string, listing_resultats::Bloc> b;
-  std::string console;
-  EXPECT_EQ(EXECUTER(d + extraire({{1, "MAXIMUM", "APPUI 1", "MX"}}), b, console), 1) << console;
-  EXPECT_NE(console.find("erreur : mot non attendu : pas une commande : LIBRE2"), std::string::npos) << console;
-  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
-  ASSERT_EQ(x.size(), 2u);
-  EXPECT_TRUE(proches(x[0], 400 * 1.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+// A word inside a model's line that the model does not take is refused,
+// named with the model's options, and its line skipped; the case goes on
+// from its next line (its weighting VALEUR 0.5 halves the twisted beam's LM2
+// case: 0.5 x 400 x 1.7 x (1 - 0.175/20), the axle against its lane's outer
+// edge), never read as another command. LM2's axle is free in its lane
+// whatever the line says: LIBRE2, which places LM1's tandem, and CENTRER, a
+// command of its own, are both refused after it. An end of command ";"
+// starts a line: the command that follows it (TITRE) ends the case.
+TEST_F(Travers, AWordAModelDoesNotTakeIsRefusedWithTheModelsOptions) {
+  const struct {
+    const char* lm2;
+    const char* lm1;
+    std::vector<std::string> refus;
+  } lignes[] = {
+      {"LM2 CENTRER\nVALEUR 0.5", "LM1 CARAC", {"CENTRER (LM2 [CARAC|OPTION1|OPTION2])"}},
+      {"LM2 CARAC LIBRE2\nVALEUR 0.5", "LM1 CARAC LISTER",
+       {"LIBRE2 (LM2 [CARAC|OPTION1|OPTION2])", "LISTER (LM1 [CENTRER|LIBRE2|CARAC|OPTION1|OPTION2])"}},
+      {"VALEUR 0.5\nLM2 ; TITRE 'torsion'", "LM1 CARAC", {}},
+  };
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l.lm2);
+    std::string d = POUTRE_TORDUE + cas_libres("MX");
+    const std::string lm2 = "ZONE 1\nLM2\n", lm1 = "ZONE 1\nLM1 CARAC\n";
+    d.replace(d.find(lm2), lm2.size(), "ZONE 1\n" + std::string(l.lm2) + "\n");
+    d.replace(d.find(lm1), lm1.size(), "ZONE 1\n" + std::string(l.lm1) + "\n");
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    EXPECT_EQ(EXECUTER(d + extraire({{1, "MAXIMUM", "APPUI 1", "MX"}}), b, console), l.refus.empty() ? 0 : 1)
+        << console;
+    for (const std::string& r : l.refus)
+      EXPECT_NE(console.find("erreur : mot non attendu : " + r + "\n"), std::string::npos) << r << "\n" << console;
+    EXPECT_EQ(essai_qor::COMPTER(console, "mot non attendu"), l.refus.size()) << console;
+    const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_TRUE(proches(x[0], 0.5 * 400 * 1.7 * (1 - 0.175 / 20), 1e-7)) << x[0];
+  }
 }
 
 }  // namespace
