@@ -148,6 +148,10 @@ double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite) {
   return 0.9999 * double(n) / double(n - limite);
 }
 
+bool DS1_POINT_SUR_COURBE(std::int64_t point, int nc, std::int64_t n) {
+  return point != 0 && (point > 0 || nc == 2) && std::abs(point) <= n;
+}
+
 namespace {
 
 namespace A = DS1_X2A_MOD;
@@ -397,6 +401,31 @@ void LOC_POLYLIGNE_BARRE(const TravailDeformee& t, std::int32_t i, const std::ar
                          pts, p);
 }
 
+// Modes 6 and 3 against the curve's n points: true when the drawing ends
+// there, the count given back (negated for an envelope) or the number asked
+// naming no point.
+bool LOC_COMPTE_OU_HORS_COURBE(int mode, int nc, std::int32_t n, int& point) {
+  if (mode == MODE_NB_POINTS) {
+    point = nc == 2 ? -n : n;
+    return true;
+  }
+  return !DS1_POINT_SUR_COURBE(point, nc, n);
+}
+
+// The deformed shape's number of points: each bar's polyline, drawn or
+// not; a bar whose nodes cannot be read has none.
+std::int32_t LOC_NB_POINTS_DEFORMEE(const TravailDeformee& t) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (!LOC_BARRE(i, t.ndim, jj, ext, t.VB, t.KB)) continue;
+    n += (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(t.KB.lire(t.LPBR + i - 1))) / t.nv + 2 + int(ext[0].excentree) +
+         int(ext[1].excentree);
+  }
+  return n;
+}
+
 // The pick on curve k of a bar whose points before are `avant`, its
 // projected deformed points (xd, yd): true when the box meets it, point then
 // its number (negative on curve 2) and the echo's picked point its place and
@@ -599,6 +628,10 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
   t.type_proj = t.type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : t.type_pb;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.DPNED = DPNED, t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  // The point asked checked against the curve before it is counted along it.
+  if ((mode == MODE_NB_POINTS || mode == MODE_VALEURS) &&
+      LOC_COMPTE_OU_HORS_COURBE(mode, nc, LOC_NB_POINTS_DEFORMEE(t), point))
+    return;
   LOC_FENETRE(trace, VB, KB);
   EchoBarres echo;
   if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_DEFORMEE(trace, t);
@@ -646,9 +679,14 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
   t.nv = nc + 1;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  // Point n's values start at (n - 1) NV + 1 in RSBR, over all bars: the
+  // point asked is checked against the count before it is placed.
+  if ((mode == MODE_NB_POINTS || mode == MODE_VALEURS) &&
+      LOC_COMPTE_OU_HORS_COURBE(mode, nc, (std::abs(KB.lire(LPBR + MDL_MODELE_MOD::MDL_NB_BAR)) - 1) / t.nv, point))
+    return;
   EchoBarres echo;
   if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(trace, t);
-  // The position in RSBR of the point asked (mode 3), negative on curve 2.
+  // The position in RSBR of the point asked (mode 3).
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * t.nv + 1 : 0;
   LOC_DEBUT_MODE(trace, mode, couleur, point);
   LOC_FENETRE(trace, VB, KB);

@@ -127,6 +127,86 @@ TEST_F(ValeursPoints, UnPointDUneBarreCacheeEstDit) {
   EXPECT_EQ(nombres("dessinee.ps"), std::vector<double>{-62.5});
 }
 
+// A point that is not on the selected curve: the curve's points are 1 to
+// its count (the moment diagram: 3 sections on each of the 2 bars, 6
+// points; the deformed shape, whose sections keep no displacement, the two
+// nodes of each bar, 4), a negative number or MAXIMUM the second curve of an
+// envelope. Any other number,
+// 2^31 - 1 and -2^31 (and their negations by MAXIMUM) among them, writes
+// nothing and says so once, naming the point as given and the curve's
+// count; the last point of each curve has its value written, without a
+// word: at the end support, Mz = 0. A point of a hidden bar is named as
+// given as well.
+TEST_F(ValeursPoints, UnPointHorsDeLaCourbeEstDit) {
+  const std::string fin = "FINIR\n";
+  std::string d = POUTRE;
+  d.insert(d.find("PARAMDESSIN"), "ENV 1 COMB 'e'\nEFFORT MZ\nCHARG 1 0. 1.\nCHARG 2 0. 1.\n");
+  const std::string six = " hors de la courbe, qui a 6 points";
+  const std::string seule =
+      six + " et une seule (MAXIMUM ou un point negatif choisit la seconde courbe d'une enveloppe)";
+  const struct {
+    const char* donne;
+    std::string dit;
+  } cas[] = {
+      {"99", "99" + six},
+      {"7", "7" + six},
+      {"0", "0" + six},
+      {"2147483647", "2147483647" + six},
+      {"-2147483648", "-2147483648" + seule},
+      {"-5", "-5" + seule},
+      {"3 MAXIMUM", "3 MAXIMUM" + seule},
+      {"2147483647 MAXIMUM", "2147483647 MAXIMUM" + seule},
+      {"-2147483648 MAXIMUM", "-2147483648 MAXIMUM" + six},
+  };
+  d += "EFFORT MZ COEF 0.01 CHARG 1\nSELECTER COURBE 1\n";
+  for (const auto& c : cas) d += std::string("VALPOINT POINT ") + c.donne + "\n";
+  d += "TRACEUR 15 'rien.ps'\nSAUVER\nVALPOINT POINT 6\nTRACEUR 15 'dernier.ps'\nSAUVER\n"
+       "DEPLA CHARG 1\nSELECTER COURBE 2\nVALPOINT POINT 5\nVALPOINT POINT 4\n"
+       "EFFORT MZ ENV 1\nSELECTER COURBE 3\nVALPOINT POINT 7 MAXIMUM\nVALPOINT POINT -6\nVALPOINT POINT 6 MINIMUM\n"
+       "SELECTER BARRE 2\nSELECTER COURBE 3\nVALPOINT POINT -1\nVALPOINT POINT 2 MAXIMUM\n" +
+       fin;
+  DONNEES("p.qor", d);
+  EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+  for (const auto& c : cas)
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : VALPOINT : point " + c.dit + " : aucune valeur ecrite\n"), 1u)
+        << c.donne << "\n" << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 5 hors de la courbe, qui a 4 points : aucune valeur ecrite\n"), 1u)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 7 MAXIMUM hors de la courbe, qui a 6 points sur chacune de ses deux "
+                                        "courbes : aucune valeur ecrite\n"),
+            1u)
+      << sortie_;
+  // With bar 1 hidden, its points on the envelope's second curve are named
+  // as given too.
+  for (const char* donne : {"-1", "2 MAXIMUM"})
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("point ") + donne + " sur une barre non dessinee"), 1u)
+        << donne << "\n" << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : VALPOINT"), std::size(cas) + 4) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "runtime error"), 0u) << sortie_;
+  EXPECT_EQ(nombres("rien.ps"), std::vector<double>{});
+  EXPECT_EQ(nombres("dernier.ps"), std::vector<double>{0.0});
+}
+
+// The reference's example of counting: two bars whose sections keep
+// efforts and displacements at 0, 0.375, 0.5 and 1 of their length. The
+// moment diagram has 8 points, point 6 the section 0.375 of bar 2, 3.75 m
+// from the middle support: 6.25 m from the end support, 3qL/8 x 6.25 -
+// q 6.25^2 / 2 = 39.0625 kN.m, sagging (negative); the deformed shape has
+// the two nodes of each bar besides, 12 points.
+TEST_F(ValeursPoints, LesPointsSeComptentCommeLeDitLaReference) {
+  std::string d = POUTRE;
+  const std::string sections = "  EFFORT 1 A 2\n  SECTION RELATIF 0, 0.5, 1";
+  d.replace(d.find(sections), sections.size(), "  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 0.375, 0.5, 1");
+  DONNEES("r.qor", d + "EFFORT MZ COEF 0.01 CHARG 1\nSELECTER COURBE 1\nVALPOINT POINT 6\nVALPOINT POINT 9\n"
+                       "TRACEUR 15 'six.ps'\nSAUVER\nDEPLA CHARG 1\nSELECTER COURBE 2\nVALPOINT POINT 13\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"r.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 9 hors de la courbe, qui a 8 points :"), 1u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 13 hors de la courbe, qui a 12 points :"), 1u) << sortie_;
+  const auto v = nombres("six.ps");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_NEAR(v[0], -(3 * 10.0 * 10.0 / 8 * 6.25 - 10.0 * 6.25 * 6.25 / 2), 0.01);
+}
+
 // Numbers and values side by side: the node and support numbers shown, the
 // value of point 1 (the end support, Mz = 0, so the point is the node)
 // written. The strokes the numbers add to the diagram, and those the value
