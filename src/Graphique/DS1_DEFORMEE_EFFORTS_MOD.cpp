@@ -152,6 +152,18 @@ bool DS1_POINT_SUR_COURBE(std::int64_t point, int nc, std::int64_t n) {
   return point != 0 && (point > 0 || nc == 2) && std::abs(point) <= n;
 }
 
+bool DS1_VALEUR_AU_DESSUS(double p, double q, double b, double place, bool premiere) {
+  if (p == q) return premiere;
+  // Of the bar and the other curve, the nearest line above the point and
+  // below it (the bar through the point, a value 0, parts nothing).
+  const double haut = std::min(q > p ? q : HUGE_VAL, b > p ? b : HUGE_VAL);
+  const double bas = std::max(q < p ? q : -HUGE_VAL, b < p ? b : -HUGE_VAL);
+  if (haut == HUGE_VAL || bas == -HUGE_VAL) return haut == HUGE_VAL;
+  const double dessus = haut - p, dessous = p - bas;
+  if ((b > p ? dessus : dessous) >= place) return b > p;
+  return dessus > dessous;
+}
+
 namespace {
 
 namespace A = DS1_X2A_MOD;
@@ -564,10 +576,9 @@ bool LOC_PIQUER_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barre
   return true;
 }
 
-// The value v written at its drawn point (x, y), above it or below it.
-void LOC_VALEUR_EFFORT(const Trace& trace, bool dessus, double v, double x, double y) {
-  double lu = 0, h = 0;
-  LOC_MARQUE_VALEUR(trace, x, y, 1.0, lu, h);
+// The value v written at its drawn point (x, y), above it or below it, lu
+// and h a character's width and height.
+void LOC_VALEUR_EFFORT(const Trace& trace, bool dessus, double v, double x, double y, double lu, double h) {
   std::string t(8, ' ');
   QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
   // Left of the point, ending a character before it (a node's number is
@@ -598,17 +609,19 @@ bool LOC_COURBES_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barr
       if (LOC_PIQUER_EFFORTS(trace, t, b, pts, l0, k, x, y, point)) return true;
     } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
       const std::size_t j = std::size_t((P - l0) / t.nv + 1);
-      // Of an envelope's two curves, the value of the one drawn higher at
-      // the point goes above it, the other's below, so that the two values
-      // stand apart whichever way the diagram is drawn (at one place, the
-      // first curve's above).
+      double lu = 0, h = 0;
+      LOC_MARQUE_VALEUR(trace, x[j], y[j], 1.0, lu, h);
+      // An envelope's value is written clear of the bar and of the other
+      // curve, so that the two values of a point stand apart whichever way
+      // the diagram is drawn.
       bool dessus = k == 1;
       if (t.nc == 2) {
         std::vector<double> xa, ya;
         DS1_POINTS_DIAGRAMME(b, t.nc, 3 - k, t.coefficient, pts, xa, ya);
-        dessus = y[j] > ya[j] || (y[j] == ya[j] && k == 1);
+        const double yb = b.ya + b.r * pts[(j - 1) * std::size_t(t.nv)] * b.uy;
+        dessus = DS1_VALEUR_AU_DESSUS(y[j], ya[j], yb, 1.5 * h, k == 1);
       }
-      LOC_VALEUR_EFFORT(trace, dessus, pts[(j - 1) * std::size_t(t.nv) + std::size_t(k)], x[j], y[j]);
+      LOC_VALEUR_EFFORT(trace, dessus, pts[(j - 1) * std::size_t(t.nv) + std::size_t(k)], x[j], y[j], lu, h);
       return true;
     }
   }

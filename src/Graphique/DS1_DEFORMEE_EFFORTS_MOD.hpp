@@ -112,6 +112,14 @@ enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEU
 // curves: 1..n on the first, -1..-n on the second of an envelope (nc 2).
 bool DS1_POINT_SUR_COURBE(std::int64_t point, int nc, std::int64_t n);
 
+// Whether the value of one of an envelope's two curves is written above its
+// point (false: below), the heights drawn at the point being p its own, q
+// the other curve's and b the bar's; `place` the height a value needs
+// beside its point. Outside the other two it goes outside; between them, on
+// the bar's side when it fits there, else where the room is wider; at one
+// place with the other curve, the first curve's above.
+bool DS1_VALEUR_AU_DESSUS(double p, double q, double b, double place, bool premiere);
+
 // The deformed shape of nc curves (2 for an envelope) at the coefficient
 // (0 draws at 50).
 void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int nc, double coefficient,
