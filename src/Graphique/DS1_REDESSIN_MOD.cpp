@@ -305,9 +305,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
     // The legend laid out once the walk has given all its entries.
-    seance.cadre.DS1_LEGENDE_EN_ATTENTE.clear();
-    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
-    seance.cadre.DS1_LEGENDE_DEBORDEE = false;
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
     // The caption of the phasing step shown comes first, whole.
     if (const auto& P = seance.phasage; !P.LEGENDE_ETAPE.empty())
       DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, P.ICOUL, 4,

@@ -484,6 +484,12 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD:
     cadre.DS1_LEGENDE_DEBORDEE = true;
 }
 
+void DS1_DEBUT_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre) {
+  cadre.DS1_LEGENDE_EN_ATTENTE.clear();
+  cadre.DS1_LEGENDE_DIFFEREE = true;
+  cadre.DS1_LEGENDE_DEBORDEE = false;
+}
+
 void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
                                    const XXDS7_PIL_MOD::Postes& postes,
                                    const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {

@@ -106,6 +106,9 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD:
                                const XXDS7_PIL_MOD::Postes& postes,
                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
                                int icase, int ikind, int nchar, std::string_view texte, bool entiere = false);
+// The legend deferred: the entries written from here wait, none from
+// before, until DS1_ECRITURE_LEGENDE_DIFFEREE lays them out together.
+void DS1_DEBUT_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre);
 // The deferred entries laid out together in the lines left: each first
 // gets the lines of its label and mark (an entry kept whole, all of it),
 // then the titles, in order, the lines left, at most three lines an entry.

@@ -828,15 +828,9 @@ void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     const std::int32_t j = index.chercher(numero);
     if (!(j <= nb_barres && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES)) absentes.push_back(numero);
   }
-  if (!absentes.empty()) {
-    // A long list is cut to its first numbers, the count said.
-    constexpr std::size_t MONTRES = 20;
-    const std::size_t nb = absentes.size();
-    if (nb > MONTRES) absentes.resize(MONTRES);
-    std::string quoi = "RESULTATS, BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS(absentes);
-    if (nb > MONTRES) quoi += " ... (" + std::to_string(nb) + " en tout)";
-    DEC_MOD::DEC_SIGNALER_SANS_EFFET(quoi, "non definie ou non active : rien n'est liste");
-  }
+  if (!absentes.empty())
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS, BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(absentes),
+                                     "non definie ou non active : rien n'est liste");
   const int masque = ife(pos + 3 + n);
   std::int32_t ngen = ife(pos + 4 + n);
   const std::int32_t pos_gen = ife(pos + 5 + n);

@@ -183,7 +183,7 @@ TEST_F(Cadre, LaLegendeDiffereeGardeChaqueEntree) {
     SCOPED_TRACE(c.nom);
     const auto p = ouvrir_fichier(c.nom);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
-    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
     for (int k = 1; k <= c.entrees; ++k) {
       const std::string t = k == 1 && c.titre_long ? long_titre : "cas ";
       // Each entry's sample in a colour of its own (3 to 10).
@@ -232,7 +232,7 @@ TEST_F(Cadre, UneLegendePleineDitCeQuElleLaisse) {
     SCOPED_TRACE(c.nom);
     const auto p = ouvrir_fichier(c.nom);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
-    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
     for (int k = 1; k <= c.entrees; ++k)
       DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2 + k, 1, k, 3, 0, "");
     ::testing::internal::CaptureStdout();
