@@ -11,6 +11,7 @@
 #include "Decode/DEC_JETON_MOD.hpp"
 #include "Decode/DEC_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
+#include "Graphique/DS1_COMMANDES_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
 #include "Graphique/DS1_DESSIN_CABLES.hpp"
 #include "Graphique/DS1_DESSIN_FLECHEVECTEUR.hpp"
@@ -218,11 +219,9 @@ class EnvironnementVues : public DS1_ENVIRONNEMENT_PHASAGE {
       if (int(VB_(i)) == B::ENR_STRUCTURE) return;
     B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance_.format, B::ENR_STRUCTURE, 4, VB_, KB_);
   }
-  void REDESSINER() override {
+  void EFFACER_REDESSINER() override {
     charges_.reset();
-    int type = 0, n = 0;
-    double trouve = 0;
-    DS1_DESSINDONNEESDEJAPROJETEES(seance_, 0, nullptr, type, &trouve, n, VB_, KB_, CAR_);
+    DS1_COMMANDES_MOD::DS1_EFFACER_REDESSINER(seance_, CAR_, VB_, KB_);
   }
   void ECHO(std::string_view ligne) override {
     // The window's message line in the mouse-menu mode, else the console.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
@@ -50,8 +52,9 @@ namespace M = MDL_MODELE_MOD;
 // Warnings of the view values taken otherwise than given: a zoom factor 0
 // taken as 1, a scale coefficient 0 that leaves the coefficient.
 constexpr int MSG_VALEURS_DESSIN = 2281, MSG_ZOOM_UN = 1, MSG_COEF_INCHANGE = 2;
-// The warning of a point value asked on a bar not drawn.
-constexpr int MSG_VALEURS = 2283, VALEUR_BARRE_CACHEE = 3;
+// The warnings of a point value asked on a bar not drawn, or of a number
+// that names no point of the curve.
+constexpr int MSG_VALEURS = 2283, VALEUR_BARRE_CACHEE = 3, VALEUR_HORS_COURBE = 4;
 
 // The tokens of one command line.
 struct Ligne {
@@ -833,19 +836,41 @@ std::vector<double> LOC_EXTERNES(const std::vector<double>& in, const std::vecto
   return r;
 }
 
-void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, int point, CAR_MOD::TabCar& CAR, VUES::VueV VB,
-                      VUES::VueK KB) {
+// What a point-value warning says of a number that names no point of a
+// curve of n points on each of its nc curves (`donne` the number as given).
+std::string LOC_HORS_COURBE(const std::string& donne, std::int64_t point, int nc, std::int64_t n) {
+  std::string t = donne + " hors de la courbe, qui a " + std::to_string(n) + (n == 1 ? " point" : " points");
+  if (nc == 2) return t + " sur chacune de ses deux courbes";
+  if (point < 0) t += " et une seule (MAXIMUM ou un point negatif choisit la seconde courbe d'une enveloppe)";
+  return t;
+}
+
+// The value of point `point` (negative: the second curve of an envelope) of
+// result curve `courbe` written, and recorded for the redraws; `donne` names
+// the point as the command gave it. The number is checked against the
+// curve's count first: one that names no point is said with the count,
+// nothing written or recorded. A point of a bar not drawn is said and
+// recorded (its value is written when the bar is drawn again).
+void LOC_VALEUR_POINT(DS1_SEANCE::Seance& seance, int courbe, std::int64_t point, const std::string& donne,
+                      CAR_MOD::TabCar& CAR, VUES::VueV VB, VUES::VueK KB) {
   const std::array<double, 4> boite{};
-  int type = 4, n = point;
+  constexpr int NON_LUE = std::numeric_limits<int>::min();  // the curve's results not read (said)
+  int type = 4, n = NON_LUE;
   double x = courbe;
-  DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 10, boite.data(), type, &x, n, VB, KB, CAR);
+  if (n == NON_LUE) return;
+  const int nc = n < 0 ? 2 : 1;
+  if (!DS1_DEFORMEE_EFFORTS_MOD::DS1_POINT_SUR_COURBE(point, nc, std::abs(std::int64_t(n))))
+    return QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS, VALEUR_HORS_COURBE, 0,
+                                       LOC_HORS_COURBE(donne, point, nc, std::abs(std::int64_t(n))));
   // Points are counted over every bar: one on a bar that SELECTER hides
   // comes back as 0, its value not written.
-  if (point != 0 && n == 0)
-    QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS, VALEUR_BARRE_CACHEE, 0, std::to_string(std::abs(point)));
+  type = 4, n = int(point), x = courbe;
+  DS1_DESSINDONNEESDEJAPROJETEES(seance, 5, boite.data(), type, &x, n, VB, KB, CAR);
+  if (n == 0) QORERR_MOD::QORERR_SIGNALER(MSG_VALEURS, VALEUR_BARRE_CACHEE, 0, donne);
   const std::int32_t h = B::DS1_X2B_AJOUTER_ENREGISTREMENT(seance.format, B::ENR_VALEUR_POINT, 6, VB, KB);
   VB(h + 4) = courbe;
-  VB(h + 5) = point;
+  VB(h + 5) = double(point);
 }
 
 void CMD_CHERCHE(Ligne& l) {
@@ -902,7 +927,7 @@ void CMD_CHERCHE(Ligne& l) {
   if (type == 10) LOC_LISTE_VARIABLE("$btach", {double(num)});
   DS1_INIT_LECTURE_OBJETSELECT(l.seance.selection, 0, sel_type, sel_num);
   if (type != 0 && type == sel_type && num == sel_num) {
-    LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
+    LOC_VALEUR_POINT(l.seance, num, point, std::to_string(point), l.CAR, l.VB, l.KB);
     return;
   }
   int drapeau = 0;
@@ -986,18 +1011,21 @@ void CMD_VALPOINT(Ligne& l) {
     std::int32_t point = 0;
     if (!DEC_MOD::DEC_ENTIER(l.e.dernier_nombre, point, "VALPOINT POINT")) return l.sauter();
     if (!l.suivant()) return;
-    bool negatif = false;
+    // The last of MAXIMUM and MINIMUM chooses; MAXIMUM negates the number.
+    bool maximum = false;
+    std::string donne = std::to_string(point);
     while (l.mot(MOT_MAXIMUM) || l.mot(MOT_MINIMUM)) {
-      negatif = l.mot(MOT_MAXIMUM);
+      maximum = l.mot(MOT_MAXIMUM);
+      donne = std::to_string(point) + (maximum ? " MAXIMUM" : " MINIMUM");
       if (!l.suivant()) return;
     }
     if (!l.fin()) return l.erreur(1065);
     l.terminer();
-    if (negatif) point = -point;
+    const std::int64_t p = maximum ? -std::int64_t(point) : point;
     int type = 0, num = 0;
     DS1_INIT_LECTURE_OBJETSELECT(l.seance.selection, 0, type, num);
     if (type == 4 || type == 5)
-      LOC_VALEUR_POINT(l.seance, num, point, l.CAR, l.VB, l.KB);
+      LOC_VALEUR_POINT(l.seance, num, p, donne, l.CAR, l.VB, l.KB);
     else
       QORERR_MOD::QORERR_SIGNALER(1065, 2);
     return;

@@ -117,7 +117,6 @@ double DS1_COEFF_CAS_RUINE(DS1_X2A_MOD::Vue& vue, DS1_X2_MOD::Etendue& etendue, 
 }
 
 std::string DS1_TITRE_ECHELLE_PROPRE(std::string_view titre) {
-  namespace R = QOR_RESU_RESULTATS;
-  const std::size_t fin = std::min(titre.find(R::RESU_SEPARATEUR_MENTION), titre.size());
-  return std::string(titre.substr(0, fin)) + " (echelle propre)" + std::string(titre.substr(fin));
+  const std::string mention = QOR_RESU_RESULTATS::RESU_MENTION_TITRE(titre);
+  return mention + " (echelle propre)" + std::string(titre.substr(mention.size()));
 }

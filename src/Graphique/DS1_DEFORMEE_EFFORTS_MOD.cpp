@@ -148,6 +148,22 @@ double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite) {
   return 0.9999 * double(n) / double(n - limite);
 }
 
+bool DS1_POINT_SUR_COURBE(std::int64_t point, int nc, std::int64_t n) {
+  return point != 0 && (point > 0 || nc == 2) && std::abs(point) <= n;
+}
+
+bool DS1_VALEUR_AU_DESSUS(double p, double q, double b, double place, bool premiere) {
+  if (p == q) return premiere;
+  // Of the bar and the other curve, the nearest line above the point and
+  // below it (the bar through the point, a value 0, parts nothing).
+  const double haut = std::min(q > p ? q : HUGE_VAL, b > p ? b : HUGE_VAL);
+  const double bas = std::max(q < p ? q : -HUGE_VAL, b < p ? b : -HUGE_VAL);
+  if (haut == HUGE_VAL || bas == -HUGE_VAL) return haut == HUGE_VAL;
+  const double dessus = haut - p, dessous = p - bas;
+  if ((b > p ? dessus : dessous) >= place) return b > p;
+  return dessus > dessous;
+}
+
 namespace {
 
 namespace A = DS1_X2A_MOD;
@@ -397,6 +413,31 @@ void LOC_POLYLIGNE_BARRE(const TravailDeformee& t, std::int32_t i, const std::ar
                          pts, p);
 }
 
+// Modes 6 and 3 against the curve's n points: true when the drawing ends
+// there, the count given back (negated for an envelope) or the number asked
+// naming no point.
+bool LOC_COMPTE_OU_HORS_COURBE(int mode, int nc, std::int32_t n, int& point) {
+  if (mode == MODE_NB_POINTS) {
+    point = nc == 2 ? -n : n;
+    return true;
+  }
+  return !DS1_POINT_SUR_COURBE(point, nc, n);
+}
+
+// The deformed shape's number of points: each bar's polyline, drawn or
+// not; a bar whose nodes cannot be read has none.
+std::int32_t LOC_NB_POINTS_DEFORMEE(const TravailDeformee& t) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_BAR; ++i) {
+    std::array<int, 2> jj{};
+    Extremite ext[2];
+    if (!LOC_BARRE(i, t.ndim, jj, ext, t.VB, t.KB)) continue;
+    n += (std::abs(t.KB.lire(t.LPBR + i)) - std::abs(t.KB.lire(t.LPBR + i - 1))) / t.nv + 2 + int(ext[0].excentree) +
+         int(ext[1].excentree);
+  }
+  return n;
+}
+
 // The pick on curve k of a bar whose points before are `avant`, its
 // projected deformed points (xd, yd): true when the box meets it, point then
 // its number (negative on curve 2) and the echo's picked point its place and
@@ -535,10 +576,9 @@ bool LOC_PIQUER_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barre
   return true;
 }
 
-// The value v written at its drawn point (x, y), above it or below it.
-void LOC_VALEUR_EFFORT(const Trace& trace, bool dessus, double v, double x, double y) {
-  double lu = 0, h = 0;
-  LOC_MARQUE_VALEUR(trace, x, y, 1.0, lu, h);
+// The value v written at its drawn point (x, y), above it or below it, lu
+// and h a character's width and height.
+void LOC_VALEUR_EFFORT(const Trace& trace, bool dessus, double v, double x, double y, double lu, double h) {
   std::string t(8, ' ');
   QOR_TRANSFORM_REEL_CHAINCAR(1, v, 8, t.data());
   // Left of the point, ending a character before it (a node's number is
@@ -569,17 +609,19 @@ bool LOC_COURBES_EFFORTS(const Trace& trace, const TravailEfforts& t, const Barr
       if (LOC_PIQUER_EFFORTS(trace, t, b, pts, l0, k, x, y, point)) return true;
     } else if (t.mode == MODE_VALEURS && (point > 0 || k == 2)) {
       const std::size_t j = std::size_t((P - l0) / t.nv + 1);
-      // Of an envelope's two curves, the value of the one drawn higher at
-      // the point goes above it, the other's below, so that the two values
-      // stand apart whichever way the diagram is drawn (at one place, the
-      // first curve's above).
+      double lu = 0, h = 0;
+      LOC_MARQUE_VALEUR(trace, x[j], y[j], 1.0, lu, h);
+      // An envelope's value is written clear of the bar and of the other
+      // curve, so that the two values of a point stand apart whichever way
+      // the diagram is drawn.
       bool dessus = k == 1;
       if (t.nc == 2) {
         std::vector<double> xa, ya;
         DS1_POINTS_DIAGRAMME(b, t.nc, 3 - k, t.coefficient, pts, xa, ya);
-        dessus = y[j] > ya[j] || (y[j] == ya[j] && k == 1);
+        const double yb = b.ya + b.r * pts[(j - 1) * std::size_t(t.nv)] * b.uy;
+        dessus = DS1_VALEUR_AU_DESSUS(y[j], ya[j], yb, 1.5 * h, k == 1);
       }
-      LOC_VALEUR_EFFORT(trace, dessus, pts[(j - 1) * std::size_t(t.nv) + std::size_t(k)], x[j], y[j]);
+      LOC_VALEUR_EFFORT(trace, dessus, pts[(j - 1) * std::size_t(t.nv) + std::size_t(k)], x[j], y[j], lu, h);
       return true;
     }
   }
@@ -599,6 +641,10 @@ void DS1_DESSINDEFORMEE(DS1_SEANCE::Seance& seance, int mode, int couleur, int n
   t.type_proj = t.type_pb == QOR_TYPE_PB::PB_GRILLE ? QOR_TYPE_PB::PB_ESPACE : t.type_pb;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.DPNED = DPNED, t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  // The point asked checked against the curve before it is counted along it.
+  if ((mode == MODE_NB_POINTS || mode == MODE_VALEURS) &&
+      LOC_COMPTE_OU_HORS_COURBE(mode, nc, LOC_NB_POINTS_DEFORMEE(t), point))
+    return;
   LOC_FENETRE(trace, VB, KB);
   EchoBarres echo;
   if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_DEFORMEE(trace, t);
@@ -646,9 +692,14 @@ void DESSIN_SELECTION_EFFORTS(DS1_SEANCE::Seance& seance, int mode, int couleur,
   t.nv = nc + 1;
   t.coefficient = coefficient == 0.0 ? 50.0 : coefficient;
   t.LPBR = LPBR, t.RSBR = RSBR, t.boite = boite, t.VB = VB, t.KB = KB;
+  // Point n's values start at (n - 1) NV + 1 in RSBR, over all bars: the
+  // point asked is checked against the count before it is placed.
+  if ((mode == MODE_NB_POINTS || mode == MODE_VALEURS) &&
+      LOC_COMPTE_OU_HORS_COURBE(mode, nc, (std::abs(KB.lire(LPBR + MDL_MODELE_MOD::MDL_NB_BAR)) - 1) / t.nv, point))
+    return;
   EchoBarres echo;
   if (mode == MODE_ECHO) echo = LOC_ECHO_DEBUT_EFFORTS(trace, t);
-  // The position in RSBR of the point asked (mode 3), negative on curve 2.
+  // The position in RSBR of the point asked (mode 3).
   const std::int32_t P = mode == MODE_VALEURS ? (std::abs(point) - 1) * t.nv + 1 : 0;
   LOC_DEBUT_MODE(trace, mode, couleur, point);
   LOC_FENETRE(trace, VB, KB);

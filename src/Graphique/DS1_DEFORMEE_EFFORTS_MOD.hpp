@@ -99,11 +99,26 @@ double DS1_PAS_POINTS(std::int32_t n, std::int32_t limite);
 // DS1_COURBES_MOD (blocks per bar, the stride, the coefficient) filled,
 // nothing drawn; mode 2 also leaves the picked point there; 5 the extent:
 // the drawing's extrema widened by the points mode 0 would draw, nothing
-// drawn. The tables are those of the results reading (DPNED, LPBR,
+// drawn; 6 the count: point given back as the curve's number of points,
+// negated for an envelope (whose negative numbers name its second curve),
+// nothing drawn. The tables are those of the results reading (DPNED, LPBR,
 // RSBR, 1-based in VB / KB); VB / KB hold the structure's kernel. Points are
-// numbered over all bars in bar order, drawn or not.
+// numbered over all bars in bar order, drawn or not; in mode 3 a number that
+// names no point (DS1_POINT_SUR_COURBE) writes nothing.
 enum Mode : int { MODE_DESSIN = 0, MODE_MARQUES = 1, MODE_PIQUER = 2, MODE_VALEURS = 3, MODE_ECHO = 4,
-                   MODE_ETENDUE = 5 };
+                   MODE_ETENDUE = 5, MODE_NB_POINTS = 6 };
+
+// True when `point` names a point of a curve of n points on each of its nc
+// curves: 1..n on the first, -1..-n on the second of an envelope (nc 2).
+bool DS1_POINT_SUR_COURBE(std::int64_t point, int nc, std::int64_t n);
+
+// Whether the value of one of an envelope's two curves is written above its
+// point (false: below), the heights drawn at the point being p its own, q
+// the other curve's and b the bar's; `place` the height a value needs
+// beside its point. Outside the other two it goes outside; between them, on
+// the bar's side when it fits there, else where the room is wider; at one
+// place with the other curve, the first curve's above.
+bool DS1_VALEUR_AU_DESSUS(double p, double q, double b, double place, bool premiere);
 
 // The deformed shape of nc curves (2 for an envelope) at the coefficient
 // (0 draws at 50).

@@ -31,19 +31,23 @@ std::string LOC_PARAM_GKS() { return QOR_CHN_MOD::QOR_CHN_ADREXE() + "/ressource
 // drawing parameters), every size, margin and colour would be 0: the frame
 // white on white, a diagram's size nothing. The parameter file's drawing
 // section is read as PARAMDESSIN reads it, and said (once: the values are
-// there afterwards). False when the section cannot be read: the mode stays
-// closed.
+// there afterwards). False when the section cannot be read, a value of it
+// or the file cut inside it: the mode stays closed, and none of its values
+// is taken, so that the next opening reads it again.
 bool LOC_PARAMETRES_PRIS(DS1_SEANCE::Seance& seance) {
   namespace F = DS1_LEC_FICHPARAM_MOD;
   if (!F::DS1_PARAMETRES_VIDES(seance.parametres)) return true;
+  const F::ParametresDessin avant = seance.parametres;
   int statut = 1;
   F::DS1_LECTURE_PARAMDESSIN_FICHPARAM(seance.parametres, UNITES_MOD::UNITE_PARAM, statut);
-  if (statut == 1) {
+  if (statut != 0) {  // a value that does not read (1), the file cut inside the section (2)
+    const std::streampos debut = seance.parametres.DEBUT_SECTION;  // where the next reading starts
+    seance.parametres = avant;
+    seance.parametres.DEBUT_SECTION = debut;
     QORERR_MOD::QORERR_SIGNALER(MSG_SANS_PARAMDESSIN, SANS_PARAMDESSIN_ILLISIBLES);
     return false;
   }
   QORERR_MOD::QORERR_SIGNALER(MSG_SANS_PARAMDESSIN, SANS_PARAMDESSIN_PRIS);
-  if (statut == 2) QORERR_MOD::QORERR_SIGNALER(1080, 4, 4);  // cut short, as PARAMDESSIN says it
   return true;
 }
 

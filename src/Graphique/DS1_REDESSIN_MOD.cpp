@@ -11,6 +11,7 @@
 #include "Decode/QOR_TRANSFORM_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Graphique/DS1_COURBES_MOD.hpp"
+#include "Graphique/DS1_DEFORMEE_EFFORTS_MOD.hpp"
 #include "Graphique/DS1_RAPPELS_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
 #include "Graphique/DS1_SELECTION_MOD.hpp"
@@ -40,6 +41,7 @@ enum ModeRedessin : int {
   STRUCTURE_SEULE = 7,
   COLLECTER = 8,
   LISTE = 9,
+  NB_POINTS = 10,
 };
 enum TypeObjet : int {
   OBJ_EFFORTS = 4,
@@ -186,7 +188,7 @@ bool LOC_CABLES(DS1_RAPPELS_MOD::Rappels& rappels, Parcours& w) {
 }
 
 bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
-  if (w.mode > CENTRAGE) return false;
+  if (w.mode > CENTRAGE && w.mode != NB_POINTS) return false;
   const bool une_courbe = w.mode >= PIQUER_COURBE;
   if (une_courbe && w.itypobj != OBJ_EFFORTS && w.itypobj != OBJ_DEFORMEE) return false;
   const int kind = int(w.VB(i + 4)), fam = int(w.VB(i + 5));
@@ -235,6 +237,7 @@ bool LOC_RESULTATS(DS1_SEANCE::Seance& seance, Parcours& w, std::int32_t i) {
         c_surligne = 1;
         break;
       case VALEUR_POINT: option = 3; break;
+      case NB_POINTS: option = DS1_DEFORMEE_EFFORTS_MOD::MODE_NB_POINTS; break;
       default: option = 4; break;
     }
     const double* boite = w.boite ? w.boite : w.zero.data();
@@ -302,9 +305,7 @@ void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, con
     DS1_SELECTION_DESELECT_BARRESNOEUDS(seance.format, seance.parametres, 1, 0, 0, nullptr, VB, KB, statut);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
     // The legend laid out once the walk has given all its entries.
-    seance.cadre.DS1_LEGENDE_EN_ATTENTE.clear();
-    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
-    seance.cadre.DS1_LEGENDE_DEBORDEE = false;
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
     // The caption of the phasing step shown comes first, whole.
     if (const auto& P = seance.phasage; !P.LEGENDE_ETAPE.empty())
       DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, P.ICOUL, 4,

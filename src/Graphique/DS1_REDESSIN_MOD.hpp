@@ -13,7 +13,8 @@
 // selected curve; 3 highlight the selected curve; 4 restore it; 5 point
 // value; 6 the curve for centring; 7 the structure alone; 8 collect the
 // objects of type itypobj in the box; 9 draw only the listed objects of
-// type itypobj. Object types: 4 diagram, 5 deformed shape, 6 cable, 9 load
+// type itypobj; 10 the selected curve's number of points (as its drawing's
+// count mode gives it back). Object types: 4 diagram, 5 deformed shape, 6 cable, 9 load
 // records by case, 10 load records by rank, 21 node, 22 support, 23 bar.
 //
 // Module data: none between calls. Single thread; not re-entered.
@@ -33,8 +34,8 @@ struct Seance;
 
 // xybt: the search box in drawing-zone coordinates; xobrch, nobrch: the
 // list given (mode 9), the list found (mode 8, room for every object), the
-// number found (modes 1, 2) or the curve rank (2 to 6); nobrch is also the
-// hit flag (1, 2) and the point position (5).
+// number found (modes 1, 2) or the curve rank (2 to 6, 10); nobrch is also
+// the hit flag (1, 2), the point position (5) and the count (10).
 void DS1_DESSINDONNEESDEJAPROJETEES(DS1_SEANCE::Seance& seance, int ioptdes, const double* xybt, int& itypobj,
                                     double* xobrch, int& nobrch, VUES::VueV VB, VUES::VueK KB, CAR_MOD::TabCar& CAR);
 // The window made to hold the drawing's extent (its extrema, widened by

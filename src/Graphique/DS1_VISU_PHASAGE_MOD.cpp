@@ -383,8 +383,7 @@ void DS1_PHASAGE_AVANCER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env, int m
   // after the end does nothing. Shown on an erased screen: the objects it
   // hid again are gone, and its caption is not drawn over the last one.
   if (P.NUM_PHASAGE_VISU != 0 || c.faits > 0) {
-    env.EFFACER_ECRAN();  // the step before gone
-    env.REDESSINER();
+    env.EFFACER_REDESSINER();  // the step before gone
   }
 }
 
@@ -392,8 +391,7 @@ void DS1_PHASAGE_QUITTER(Phasage& phasage, DS1_ENVIRONNEMENT_PHASAGE& env) {
   TOUT(env, BAR_CONSTRUIT, APP_CONSTRUIT);
   phasage.NUM_PHASAGE_VISU = 0;
   phasage.LEGENDE_ETAPE.clear();
-  env.EFFACER_ECRAN();
-  env.REDESSINER();
+  env.EFFACER_REDESSINER();
 }
 
 }  // namespace DS1_VISU_PHASAGE_MOD

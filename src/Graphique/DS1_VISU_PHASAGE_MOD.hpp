@@ -52,8 +52,8 @@ class DS1_ENVIRONNEMENT_PHASAGE {
   // The structure in the drawing: its record added to the drawing list
   // when the list has none (a VISU given before any GEOMETRIE).
   virtual void STRUCTURE_AU_DESSIN() = 0;
-  // Redraws everything from the drawing list.
-  virtual void REDESSINER() = 0;
+  // Clears the drawing window and redraws everything from the drawing list.
+  virtual void EFFACER_REDESSINER() = 0;
   // A line in the command echo box (the console without the window's menus).
   virtual void ECHO(std::string_view ligne) = 0;
   // Appends a record to the drawing list (its link word set there); false

@@ -364,6 +364,8 @@ std::vector<std::string> DS1_LIGNES_LEGENDE(int ifam, int icase, int ikind, std:
 namespace {
 namespace C = DS1_X2C_MOD;
 namespace R = QOR_RESU_RESULTATS;
+// A legend full even at half its pitch: the entries left out.
+constexpr int MSG_LEGENDE = 2335, LEGENDE_PLEINE = 1;
 }
 
 void DS1_INIT_NBLIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre) { cadre.DS1_NB_LIGNES_LEGENDE = 0; }
@@ -419,8 +421,10 @@ bool LOC_ECRIRE_ENTREES(C::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const 
     const auto tient = [&](std::string_view t) { return C::LOC_LARGEUR_TEXTE(postes, k, xt, y0, t, lu) <= place; };
     const std::size_t permises = plan ? (*plan)[i] : std::size_t(libres);
     const auto lignes = C::DS1_LIGNES_LEGENDE(e.ifam, e.icase, e.ikind, mention, titre, permises, tient);
-    A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, e.icoul, 1);
-    C::LOC_SEGMENT(x, y0, x + 0.01, y0);
+    if (e.echantillon) {
+      A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, e.icoul, 1);
+      C::LOC_SEGMENT(x, y0, x + 0.01, y0);
+    }
     // The text in the frame's colour and line, whatever the sample's width.
     A::DS1_X2_FIXERCOULEURTYPETRAIT(postes, parametres, A::DR1_ICOUL_CADRE(parametres), 1);
     taille();
@@ -437,6 +441,12 @@ bool LOC_ECRIRE_ENTREES(C::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue, const 
   }
   C::LOC_FEUILLE(postes, k, false);
   return entier;
+}
+
+// What names an entry the legend leaves out: its label, else its text.
+std::string LOC_NOM_ENTREE(const C::EntreeLegende& e) {
+  std::string nom = C::LOC_ETIQUETTE(e.ifam, e.icase, e.ikind);
+  return nom.empty() ? e.texte : nom;
 }
 
 // The lines entry e needs at a pitch of `pas`: its label and mark (the
@@ -474,6 +484,12 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD:
     cadre.DS1_LEGENDE_DEBORDEE = true;
 }
 
+void DS1_DEBUT_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre) {
+  cadre.DS1_LEGENDE_EN_ATTENTE.clear();
+  cadre.DS1_LEGENDE_DIFFEREE = true;
+  cadre.DS1_LEGENDE_DEBORDEE = false;
+}
+
 void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
                                    const XXDS7_PIL_MOD::Postes& postes,
                                    const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres) {
@@ -486,29 +502,52 @@ void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_
   C::LOC_FEUILLE(postes, k, true);
   // The pitch: the box's, closer (by tenths, to half of it) while the
   // labels and marks alone need more lines than the box has left.
-  std::vector<std::size_t> plan(entrees.size());
   double pas = cadre.DS1_LEGENDE_PAS;
+  std::size_t places = 0, gardees = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> besoins;
   for (int dixiemes = 10; dixiemes >= 5; --dixiemes) {
     pas = cadre.DS1_LEGENDE_PAS * dixiemes / 10;
     const double haut_libre = cadre.DS1_Y_LEGENDE - pas * cadre.DS1_NB_LIGNES_LEGENDE;
-    const auto places = std::size_t(std::max(0.0, std::floor(haut_libre / pas + 1e-9)));
-    std::vector<std::pair<std::size_t, std::size_t>> besoins;
-    std::size_t gardees = 0;
+    places = std::size_t(std::max(0.0, std::floor(haut_libre / pas + 1e-9)));
+    besoins.clear();
+    gardees = 0;
     for (const auto& e : entrees) {
       besoins.push_back(LOC_LIGNES_ENTREE(cadre, vue, postes, parametres, e, pas));
       gardees += besoins.back().first;
     }
-    // Each entry its label and mark; the lines left to the titles, in order.
-    std::size_t reste = places > gardees ? places - gardees : 0;
-    for (std::size_t i = 0; i < entrees.size(); ++i) {
-      const std::size_t plus = std::min(besoins[i].second - besoins[i].first, reste);
-      plan[i] = besoins[i].first + plus;
-      reste -= plus;
-    }
     if (gardees <= places) break;
   }
   C::LOC_FEUILLE(postes, k, false);
-  LOC_ECRIRE_ENTREES(cadre, vue, postes, parametres, entrees, &plan, pas);
+  // Still too many at half: the entries whose labels and marks fit in all
+  // lines but the last, which names the others.
+  std::size_t montrees = entrees.size(), lignes = places;
+  if (gardees > places) {
+    lignes = places > 0 ? places - 1 : 0;
+    montrees = gardees = 0;
+    while (montrees < entrees.size() && gardees + besoins[montrees].first <= lignes)
+      gardees += besoins[montrees++].first;
+  }
+  // Each entry shown its label and mark; the lines left to the titles, in order.
+  std::vector<C::EntreeLegende> ecrites(entrees.begin(), entrees.begin() + std::ptrdiff_t(montrees));
+  std::vector<std::size_t> plan(montrees);
+  std::size_t reste = lignes - gardees;
+  for (std::size_t i = 0; i < montrees; ++i) {
+    const std::size_t plus = std::min(besoins[i].second - besoins[i].first, reste);
+    plan[i] = besoins[i].first + plus;
+    reste -= plus;
+  }
+  std::string omises;
+  for (std::size_t i = montrees; i < entrees.size(); ++i)
+    omises += (omises.empty() ? "" : " ; ") + LOC_NOM_ENTREE(entrees[i]);
+  if (!omises.empty()) {
+    C::EntreeLegende avis{0, 0, 0, -2, "non montrees (" + std::to_string(entrees.size() - montrees) + ") : " + omises};
+    avis.echantillon = false;
+    ecrites.push_back(std::move(avis));
+    plan.push_back(1);
+    if (omises != cadre.DS1_LEGENDE_OMISES) QORERR_MOD::QORERR_SIGNALER(MSG_LEGENDE, LEGENDE_PLEINE, 0, omises);
+  }
+  cadre.DS1_LEGENDE_OMISES = omises;
+  LOC_ECRIRE_ENTREES(cadre, vue, postes, parametres, ecrites, &plan, pas);
 }
 
 void DS1_DESSINE_CONTOURLEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const XXDS7_PIL_MOD::Postes& postes,

@@ -33,11 +33,12 @@ namespace DS1_X2C_MOD {
 
 // One legend entry waiting to be laid out: its sample's colour, the
 // result family, case and curve kind (-1: no result), its text, and
-// whether the text is kept whole (a caption) or is a title that may be cut.
+// whether the text is kept whole (a caption) or is a title that may be cut;
+// a line of the legend's own (echantillon false) has no sample.
 struct EntreeLegende {
   int icoul = 0, ifam = 0, icase = 0, ikind = -1;
   std::string texte;
-  bool entiere = false;
+  bool entiere = false, echantillon = true;
 };
 
 // The frame last drawn (metres of the sheet), the mark and the legend.
@@ -55,6 +56,9 @@ struct EtatCadre {
   // lays the legend out again.
   bool DS1_LEGENDE_DIFFEREE = false, DS1_LEGENDE_DEBORDEE = false;
   std::vector<EntreeLegende> DS1_LEGENDE_EN_ATTENTE;
+  // The entries a full legend last left out, as the console was told them
+  // (told again only when they change; empty when all were shown).
+  std::string DS1_LEGENDE_OMISES;
 };
 
 // Draws the frame of the output being drawn: iopt 1 erases its area first
@@ -102,12 +106,18 @@ void DS1_ECRITURE_LIGNELEGENDE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD:
                                const XXDS7_PIL_MOD::Postes& postes,
                                const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int icoul, int ifam,
                                int icase, int ikind, int nchar, std::string_view texte, bool entiere = false);
+// The legend deferred: the entries written from here wait, none from
+// before, until DS1_ECRITURE_LEGENDE_DIFFEREE lays them out together.
+void DS1_DEBUT_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre);
 // The deferred entries laid out together in the lines left: each first
 // gets the lines of its label and mark (an entry kept whole, all of it),
 // then the titles, in order, the lines left, at most three lines an entry.
 // When the labels and marks alone need more lines than the box holds, the
 // legend's lines are drawn closer and smaller (down to half) until they
-// fit. The deferral ends.
+// fit. Past half, the first entries whose labels and marks fit are shown
+// and the box's last line names the others, as far as it goes (" ; "
+// between them); the console is told them all (warning 2335/1, once for
+// the same entries). The deferral ends.
 void DS1_ECRITURE_LEGENDE_DIFFEREE(DS1_X2C_MOD::EtatCadre& cadre, const DS1_X2A_MOD::Vue& vue,
                                    const XXDS7_PIL_MOD::Postes& postes,
                                    const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres);

@@ -167,7 +167,9 @@ void DS1_SAUV_DESSINECRAN_SURFICHIER(DS1_SEANCE::Seance& seance, bool actif, CAR
   // A library answer of -110 is a choice the user cancelled; for the
   // printer, which asks nothing, it means no printer: said.
   // A file that could not be opened has said why (statut 2).
-  if (statut == 1 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
+  if (statut == P::STATUT_SANS_NOM)
+    QORERR_MOD::QORERR_SIGNALER(MSG_FICHIER_DESSIN, MSG_NOM_VIDE);
+  else if (statut == 1 || (statut == 3 && IMPRESSION(seance.postes.DS1_IPLT[1])))
     QORERR_MOD::QORERR_SIGNALER(1063, 4);
   else if (statut == 0) {
     if (KB.taille() == 0 || !DS1_X2B_MOD::DS1_X2B_FORMAT_DESSINE(seance.format, VB))

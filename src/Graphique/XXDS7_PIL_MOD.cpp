@@ -110,7 +110,7 @@ void LOC_OUVRIR_TRACEUR(Postes& postes, int mode, int type, int ligne, int& stat
     // complete (DS1_FERMER_FICHIER_TRACEUR): a cut drawing never stands
     // under it. A file rewritten loses its old drawings whole.
     if (nom.empty()) {
-      statut = 1;
+      statut = STATUT_SANS_NOM;
       return;
     }
     // A device or a FIFO is written in place; a link, a folder or another

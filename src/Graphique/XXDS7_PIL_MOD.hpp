@@ -63,10 +63,12 @@ std::string DS1_CHEMIN_CONNEXION();
 // mode 0 reopen (the current workstation of the device closed first), 1
 // open, 2 check a screen type only, 3 check a plotter type only and return
 // its row, 4/5/6 open in row 1/2/12 marked for rewriting. statut: 0; 1 the
-// type is in neither list, no file is named or the workstation could not be
-// opened; 2 the plotter's file could not be opened, said here (message 1120
-// with the file and the cause, or 1165 for a name that is a link, a folder
-// or another kind of file); 3 the plotter driver reported -110.
+// type is in neither list or the workstation could not be opened; 2 the
+// plotter's file could not be opened, said here (message 1120 with the file
+// and the cause, or 1165 for a name that is a link, a folder or another kind
+// of file); 3 the plotter driver reported -110; STATUT_SANS_NOM the row names
+// no file (never named, or named '' or blanks), nothing opened.
+inline constexpr int STATUT_SANS_NOM = 4;
 void DS1_OUVERTURE_VERIF_PILOTEGRAPHIQUE(Postes& postes, int mode, int type, int& ligne, int& statut);
 
 // Names the output row of a plotter type (a type below 1: row 0, the

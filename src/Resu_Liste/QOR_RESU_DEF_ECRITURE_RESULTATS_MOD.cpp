@@ -847,15 +847,9 @@ void QORL0R_LST_BARRES(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     const std::int32_t j = index.chercher(numero);
     if (!(j <= nb_barres && r.TAB_RESULTATS_BARS[size_t(j - 1)].AVEC_RES)) absentes.push_back(numero);
   }
-  if (!absentes.empty()) {
-    // A long list is cut to its first numbers, the count said.
-    constexpr std::size_t MONTRES = 20;
-    const std::size_t nb = absentes.size();
-    if (nb > MONTRES) absentes.resize(MONTRES);
-    std::string quoi = "RESULTATS, BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS(absentes);
-    if (nb > MONTRES) quoi += " ... (" + std::to_string(nb) + " en tout)";
-    DEC_MOD::DEC_SIGNALER_SANS_EFFET(quoi, "non definie ou non active : rien n'est liste");
-  }
+  if (!absentes.empty())
+    DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS, BARRE " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(absentes),
+                                     "non definie ou non active : rien n'est liste");
   const int masque = ife(pos + 3 + n);
   std::int32_t ngen = ife(pos + 4 + n);
   const std::int32_t pos_gen = ife(pos + 5 + n);
@@ -1777,21 +1771,223 @@ bool LOC_OBJET_EN_ATTENTE() {
   return DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_NOEUD;
 }
 
-}  // namespace
-
-void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+// The command's start: no spectral objects, support axes or fire bars
+// from an earlier command, the stack top kept for the end and the request
+// list begun there, the table's slots cleared.
+void LOC_DEBUT_COMMANDE(EtatCommande& e, VueV VA, VueK KA) {
   SPECTRES_PAR_OBJETS = false;
-  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::LISTING);
-  auto& g = G::GRAM_RESULTATS();
-  g.debut_commande(ier);
   OPT_REACTIONS_LOCALES = false;
   OPT_FEU_BARRES = {};
-  EtatCommande e{VA, KA};
   std::int32_t taille = 0, max = 0, util = 0;
   int st = 0;
   VAKA_MOD::VAKA_INFORMATIONS(taille, e.sommet, max, util, KA, st);
   VAKA_MOD::VAKA_ALLOCATION(VAKA_MOD::MODE_INDICE, 1, VAKA_MOD::GENRE_ENTIER, e.ideb, VA, KA, st);
   for (int s = 1; s <= NB_SLOTS; ++s) TVD_ICLE(s) = 0, TVD_X(s) = 0.0;
+}
+
+// A request of a family of cases or of objects written; the next position.
+std::int32_t LOC_CAS_DEMANDE(EtatCommande& e, VueV VA) {
+  const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
+  const std::int32_t i =
+      LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : code == DEM_APPUIS ? 1 : 0);
+  // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
+  if (LOC_EST_FAMILLE(code))
+    e.familles = true;
+  else if (code != DEM_SECTIONS_FEU && code != DEM_FEU_TEMPERATURES && code != DEM_ARRET)
+    e.objets = true;
+  if (code == DEM_APPUIS) {
+    // The support request is complete: its axes, and the slot cleared
+    // for the next one.
+    OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+    e.KA(i + 3 + e.KA(i + 2)) = OPT_REACTIONS_LOCALES ? 1 : 0;
+    TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) = 0;
+  }
+  if (code == DEM_BARRES) e.barre = i;
+  return code == DEM_BARRES ? G::RESULTATS_POS_OPTIONS_BARRES : G::RESULTATS_POS_DEMANDE;
+}
+
+// A request of modes or buckling modes, listed at once: the requests
+// pending given up, its kind noted in `genre`, it written.
+void LOC_DEMANDE_IMMEDIATE(EtatCommande& e, bool& genre, int code, VueV VA) {
+  LOC_ABANDONNER_DEMANDES(e);
+  genre = true;
+  LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA));
+}
+
+// The cases of modes and buckling modes, and their output words; true when
+// the command ends (no mode table to keep the words).
+bool LOC_CAS_MODES(EtatCommande& e, int cas, std::int32_t& position, VueV VA) {
+  switch (cas) {
+    case G::RESULTATS_CAS_MODES:
+      LOC_DEMANDE_IMMEDIATE(e, e.modes, DEM_MODES, VA);
+      position = G::RESULTATS_POS_SORTIES_MODES;
+      return false;
+    case G::RESULTATS_CAS_SORTIES_MODES: {
+      // The switches are kept by the mode table; without a table the
+      // command ends.
+      const auto f =
+          TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
+      const auto d = TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) == MC::MOT_DEPLA ? std::optional<bool>(true) : std::nullopt;
+      bool existe = false;
+      int st = 0;
+      QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE(f, d, existe, st);
+      LOC_EFFACER_SLOTS({{10, 11}});
+      position = G::RESULTATS_POS_LISTE_MODES;
+      return !existe || st != 0;
+    }
+    case G::RESULTATS_CAS_CRITIQUES:
+      LOC_DEMANDE_IMMEDIATE(e, e.critiques, DEM_MODES_CRITIQUES, VA);
+      position = G::RESULTATS_POS_SORTIES_CRITIQUES;
+      return false;
+    default: {  // G::RESULTATS_CAS_SORTIES_CRITIQUES
+      // The output flags are kept by the buckling mode table (without its
+      // owner, the listing that follows says so once).
+      int st = 0;
+      auto& fixer = BD_VOISINS_RESULTATS_MOD::VOISINS().DZZ_TABMODS_FIXER_SORTIE;
+      if (fixer.installee() &&
+          (TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) != 0 || TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) != 0))
+        fixer(TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES), TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD), st);
+      LOC_EFFACER_SLOTS({{10, 11}});
+      position = G::RESULTATS_POS_LISTE_CRITIQUES;
+      return false;
+    }
+  }
+}
+
+// The cases of spectra: combined or per mode, their bars and output words;
+// the next position.
+std::int32_t LOC_CAS_SPECTRES(EtatCommande& e, int cas, VueV VA) {
+  switch (cas) {
+    case G::RESULTATS_CAS_SPECTRES:
+      LOC_ABANDONNER_DEMANDES(e);
+      OPT_SORTIES_SPECTRE.fill(false);
+      OPT_BARRES_SPECTRE.clear();
+      e.spectres_combines = true;
+      LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+      return G::RESULTATS_POS_SPECTRE_PAR_MODE;
+    case G::RESULTATS_CAS_SPECTRE_BARRES: {
+      // The bars of a per-mode request follow its modes; those of a
+      // combined request go with its output words (none: every bar). The
+      // numbers after APPUI, and the bars of a per-mode request given
+      // after its output words, are said and passed over.
+      const auto quoi = std::exchange(e.liste_spectre, EtatCommande::ListeSpectre::BARRES);
+      if (quoi == EtatCommande::ListeSpectre::APPUIS) {
+        DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, APPUI suivi de numeros",
+                                         "la reponse spectrale liste tous les appuis : APPUI seul ou APPUI TOUT");
+      } else if (quoi == EtatCommande::ListeSpectre::BARRES_APRES_SORTIES) {
+        DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, MODE, BARRE apres les sorties",
+                                         "les barres d'une liste par mode suivent ses modes : "
+                                         "RESULTATS SPECT 5 MODE 1 BARRE 2 APPUI");
+      } else if (e.spectres_par_mode) {
+        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+      } else {
+        const std::vector<std::int32_t> barres = LOC_NUMEROS_LUS(VA);  // added to those before the output words
+        OPT_BARRES_SPECTRE.insert(OPT_BARRES_SPECTRE.end(), barres.begin(), barres.end());
+      }
+      return G::RESULTATS_POS_SORTIES_SPECTRE;
+    }
+    case G::RESULTATS_CAS_SPECTRE_MODES:
+      e.spectres_par_mode = true;
+      e.spectres_combines = false;
+      LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
+      return G::RESULTATS_POS_SPECTRE_BARRES;
+    default: {  // G::RESULTATS_CAS_SORTIES_SPECTRE
+      if (std::int32_t suite = 0; LOC_SUITE_SORTIES_SPECTRE(e, suite)) return suite;
+      if (e.spectres_combines && LOC_OBJET_EN_ATTENTE()) {
+        // Objects named after the cases: the cases are listed as a family
+        // of results records, with the object requests that follow; the
+        // output words read before them list nothing, which is said.
+        LOC_SORTIES_AVANT_NOEUDS();
+        SPECTRES_PAR_OBJETS = true;
+        e.spectres_combines = false;
+        e.familles = true;
+        LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
+        return G::RESULTATS_POS_DEMANDE;
+      }
+      // The output words, in the order of the selection's flags: efforts
+      // (slot 13), displacements (14), accelerations (29), velocities
+      // (30), reactions (15), modes (16), stresses (23), pressures (24),
+      // generalised stresses (25).
+      for (const auto& [k, slot] : {std::pair{0, 13}, {1, 14}, {2, 29}, {3, 30}, {4, 15}, {5, 16}, {6, 23},
+                                   {7, 24}, {8, 25}})
+        OPT_SORTIES_SPECTRE[std::size_t(k)] = OPT_SORTIES_SPECTRE[std::size_t(k)] || TVD_ICLE(slot) != 0;
+      if (TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0)
+        OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+      LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
+      return G::RESULTATS_POS_LISTE_SPECTRES;
+    }
+  }
+}
+
+// The cases of time histories: their numbers, objects and output words;
+// the next position.
+std::int32_t LOC_CAS_HISTOIRES(EtatCommande& e, int cas, VueV VA) {
+  switch (cas) {
+    case G::RESULTATS_CAS_SORTIES_HISTOIRE:
+      // The axes word after APPUI, given back by the grammar, is taken
+      // here and the switches that follow it are read.
+      if (LOC_AXES_RENDUS()) {
+        DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
+        return G::RESULTATS_POS_SORTIES_HISTOIRE;
+      }
+      LOC_SORTIES_HISTOIRES(e.numeros_histoires);
+      if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
+        LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
+        OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
+      }
+      LOC_EFFACER_SLOTS({{17, 22}, {26, 28}});
+      return G::RESULTATS_POS_LISTE_HISTOIRES;
+    case G::RESULTATS_CAS_HISTOIRES:
+      e.histoires = true;
+      LOC_ABANDONNER_DEMANDES(e);
+      e.numeros_histoires = LOC_NUMEROS_LUS(VA);
+      LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, e.numeros_histoires);
+      return G::RESULTATS_POS_HISTOIRE_OBJETS;
+    case G::RESULTATS_CAS_HISTOIRE_NOEUDS:
+      LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
+      return G::RESULTATS_POS_SORTIES_HISTOIRE;
+    default:  // G::RESULTATS_CAS_HISTOIRE_BARRES
+      LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
+      return G::RESULTATS_POS_SORTIES_HISTOIRE;
+  }
+}
+
+// A cable request, then its output abscissae; the next position.
+std::int32_t LOC_CAS_CABLES(EtatCommande& e, int cas, VueV VA) {
+  if (cas == G::RESULTATS_CAS_CABLES) {
+    e.cables = LOC_NUMEROS_LUS(VA);
+    LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
+    e.objets = true;
+    // The output abscissae of an earlier command are emptied before the
+    // first cable request of this one (none to empty without cables).
+    const int famille = TVD_ICLE(G::RESULTATS_ICLE_CODE);
+    auto& sortie = BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE;
+    if (!e.abscisses_videes && sortie.installee() && famille != DEM_COMBINAISON && famille != DEM_ENVELOPPE &&
+        famille != DEM_SURCHARGE) {
+      int st = 0;
+      sortie(true, {}, {}, false, st);
+      e.abscisses_videes = true;
+    }
+    return G::RESULTATS_POS_ABSCISSES_CABLES;
+  }
+  const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
+  std::vector<double> abscisses;
+  for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
+  int st = 0;
+  BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(false, e.cables, abscisses,
+                                                           TVD_ICLE(G::RESULTATS_ICLE_REFERENCE_ABSCISSES) == 75, st);
+  LOC_EFFACER_SLOTS({{8, 9}});
+  return G::RESULTATS_POS_DEMANDE;
+}
+
+}  // namespace
+
+void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB, int& ier) {
+  QOR_CHRONO_MOD::Etape chrono(QOR_CHRONO_MOD::LISTING);
+  auto& g = G::GRAM_RESULTATS();
+  g.debut_commande(ier);
+  EtatCommande e{VA, KA};
+  LOC_DEBUT_COMMANDE(e, VA, KA);
 
   // A line that begins with a word of a definition, after a line of
   // requests (of families and objects, or of modes, spectra, buckling modes
@@ -1821,190 +2017,31 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         cas == G::RESULTATS_CAS_CRITIQUES || cas == G::RESULTATS_CAS_HISTOIRES)
       e.demandes = true;  // the modes, spectra and histories list at once: they leave no request pending
     switch (cas) {
-      case G::RESULTATS_CAS_DEMANDE: {
-        const int code = TVD_ICLE(G::RESULTATS_ICLE_CODE);
-        const std::int32_t i =
-            LOC_ECRIRE_DEMANDE(e, code, LOC_NUMEROS_LUS(VA), code == DEM_BARRES ? 3 : code == DEM_APPUIS ? 1 : 0);
-        // The section temperatures (FEU, SECTION, FINLISTE) need no family of cases.
-        if (LOC_EST_FAMILLE(code))
-          e.familles = true;
-        else if (code != DEM_SECTIONS_FEU && code != DEM_FEU_TEMPERATURES && code != DEM_ARRET)
-          e.objets = true;
-        if (code == DEM_APPUIS) {
-          // The support request is complete: its axes, and the slot cleared
-          // for the next one.
-          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
-          e.KA(i + 3 + e.KA(i + 2)) = OPT_REACTIONS_LOCALES ? 1 : 0;
-          TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) = 0;
-        }
-        if (code == DEM_BARRES) e.barre = i;
-        position = code == DEM_BARRES ? G::RESULTATS_POS_OPTIONS_BARRES : G::RESULTATS_POS_DEMANDE;
+      case G::RESULTATS_CAS_DEMANDE:
+        position = LOC_CAS_DEMANDE(e, VA);
         break;
-      }
       case G::RESULTATS_CAS_MODES:
-        LOC_ABANDONNER_DEMANDES(e);
-        e.modes = true;
-        LOC_ECRIRE_DEMANDE(e, DEM_MODES, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SORTIES_MODES;
+      case G::RESULTATS_CAS_SORTIES_MODES:
+      case G::RESULTATS_CAS_CRITIQUES:
+      case G::RESULTATS_CAS_SORTIES_CRITIQUES:
+        fin = LOC_CAS_MODES(e, cas, position, VA);
         break;
       case G::RESULTATS_CAS_SPECTRES:
-        LOC_ABANDONNER_DEMANDES(e);
-        OPT_SORTIES_SPECTRE.fill(false);
-        OPT_BARRES_SPECTRE.clear();
-        e.spectres_combines = true;
-        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SPECTRE_PAR_MODE;
-        break;
-      case G::RESULTATS_CAS_SPECTRE_BARRES: {
-        // The bars of a per-mode request follow its modes; those of a
-        // combined request go with its output words (none: every bar). The
-        // numbers after APPUI, and the bars of a per-mode request given
-        // after its output words, are said and passed over.
-        const auto quoi = std::exchange(e.liste_spectre, EtatCommande::ListeSpectre::BARRES);
-        position = G::RESULTATS_POS_SORTIES_SPECTRE;
-        if (quoi == EtatCommande::ListeSpectre::APPUIS) {
-          DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, APPUI suivi de numeros",
-                                           "la reponse spectrale liste tous les appuis : APPUI seul ou APPUI TOUT");
-          break;
-        }
-        if (quoi == EtatCommande::ListeSpectre::BARRES_APRES_SORTIES) {
-          DEC_MOD::DEC_SIGNALER_SANS_EFFET("RESULTATS SPECT, MODE, BARRE apres les sorties",
-                                           "les barres d'une liste par mode suivent ses modes : "
-                                           "RESULTATS SPECT 5 MODE 1 BARRE 2 APPUI");
-          break;
-        }
-        if (e.spectres_par_mode) {
-          LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        } else {
-          const std::vector<std::int32_t> barres = LOC_NUMEROS_LUS(VA);  // added to those before the output words
-          OPT_BARRES_SPECTRE.insert(OPT_BARRES_SPECTRE.end(), barres.begin(), barres.end());
-        }
-        break;
-      }
+      case G::RESULTATS_CAS_SPECTRE_BARRES:
       case G::RESULTATS_CAS_SPECTRE_MODES:
-        e.spectres_par_mode = true;
-        e.spectres_combines = false;
-        LOC_ECRIRE_DEMANDE(e, DEM_SPECTRES, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SPECTRE_BARRES;
-        break;
-      case G::RESULTATS_CAS_SORTIES_MODES: {
-        // The switches are kept by the mode table; without a table the
-        // command ends.
-        const auto f =
-            TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) == MC::MOT_FREQUENCES ? std::optional<bool>(true) : std::nullopt;
-        const auto d =
-            TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) == MC::MOT_DEPLA ? std::optional<bool>(true) : std::nullopt;
-        bool existe = false;
-        int st = 0;
-        QOR_RESU_VOISINS_MOD::RESU_VOISINS_MODES().FIXER_SORTIE(f, d, existe, st);
-        LOC_EFFACER_SLOTS({{10, 11}});
-        position = G::RESULTATS_POS_LISTE_MODES;
-        if (!existe || st != 0) fin = true;
-        break;
-      }
       case G::RESULTATS_CAS_SORTIES_SPECTRE:
-        if (LOC_SUITE_SORTIES_SPECTRE(e, position)) break;
-        if (e.spectres_combines && LOC_OBJET_EN_ATTENTE()) {
-          // Objects named after the cases: the cases are listed as a family
-          // of results records, with the object requests that follow; the
-          // output words read before them list nothing, which is said.
-          LOC_SORTIES_AVANT_NOEUDS();
-          SPECTRES_PAR_OBJETS = true;
-          e.spectres_combines = false;
-          e.familles = true;
-          LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
-          position = G::RESULTATS_POS_DEMANDE;
-          break;
-        }
-        // The output words, in the order of the selection's flags: efforts
-        // (slot 13), displacements (14), accelerations (29), velocities
-        // (30), reactions (15), modes (16), stresses (23), pressures (24),
-        // generalised stresses (25).
-        for (const auto& [k, slot] : {std::pair{0, 13}, {1, 14}, {2, 29}, {3, 30}, {4, 15}, {5, 16}, {6, 23},
-                                     {7, 24}, {8, 25}})
-          OPT_SORTIES_SPECTRE[std::size_t(k)] = OPT_SORTIES_SPECTRE[std::size_t(k)] || TVD_ICLE(slot) != 0;
-        if (TVD_ICLE(G::RESULTATS_ICLE_SPECTRE_REACTIONS) != 0)
-          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
-        LOC_EFFACER_SLOTS({{12, 16}, {23, 25}, {29, 30}});
-        position = G::RESULTATS_POS_LISTE_SPECTRES;
+        position = LOC_CAS_SPECTRES(e, cas, VA);
         break;
-      case G::RESULTATS_CAS_CRITIQUES:
-        LOC_ABANDONNER_DEMANDES(e);
-        e.critiques = true;
-        LOC_ECRIRE_DEMANDE(e, DEM_MODES_CRITIQUES, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SORTIES_CRITIQUES;
-        break;
-      case G::RESULTATS_CAS_SORTIES_CRITIQUES: {
-        // The output flags are kept by the buckling mode table (without its
-        // owner, the listing that follows says so once).
-        int st = 0;
-        auto& fixer = BD_VOISINS_RESULTATS_MOD::VOISINS().DZZ_TABMODS_FIXER_SORTIE;
-        if (fixer.installee() &&
-            (TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES) != 0 || TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD) != 0))
-          fixer(TVD_ICLE(G::RESULTATS_ICLE_TEMPERATURES), TVD_ICLE(G::RESULTATS_ICLE_CARA_CHAUD), st);
-        LOC_EFFACER_SLOTS({{10, 11}});
-        position = G::RESULTATS_POS_LISTE_CRITIQUES;
-        break;
-      }
       case G::RESULTATS_CAS_SORTIES_HISTOIRE:
-        if (LOC_AXES_RENDUS()) {
-          // The axes word after APPUI, given back by the grammar, is taken
-          // here and the switches that follow it are read.
-          DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
-          position = G::RESULTATS_POS_SORTIES_HISTOIRE;
-          break;
-        }
-        LOC_SORTIES_HISTOIRES(e.numeros_histoires);
-        if (TVD_ICLE(G::RESULTATS_ICLE_HISTOIRE_REACTIONS) != 0) {
-          LOC_ECRIRE_DEMANDE(e, DEM_APPUIS, {});
-          OPT_REACTIONS_LOCALES = TVD_ICLE(G::RESULTATS_ICLE_AXES_APPUIS) == MC::MOT_LOCAL;
-        }
-        LOC_EFFACER_SLOTS({{17, 22}, {26, 28}});
-        position = G::RESULTATS_POS_LISTE_HISTOIRES;
-        break;
       case G::RESULTATS_CAS_HISTOIRES:
-        e.histoires = true;
-        LOC_ABANDONNER_DEMANDES(e);
-        e.numeros_histoires = LOC_NUMEROS_LUS(VA);
-        LOC_ECRIRE_DEMANDE(e, DEM_HISTOIRES, e.numeros_histoires);
-        position = G::RESULTATS_POS_HISTOIRE_OBJETS;
-        break;
       case G::RESULTATS_CAS_HISTOIRE_NOEUDS:
-        LOC_ECRIRE_DEMANDE(e, DEM_NOEUDS, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SORTIES_HISTOIRE;
-        break;
       case G::RESULTATS_CAS_HISTOIRE_BARRES:
-        LOC_ECRIRE_DEMANDE(e, DEM_BARRES, LOC_NUMEROS_LUS(VA));
-        position = G::RESULTATS_POS_SORTIES_HISTOIRE;
+        position = LOC_CAS_HISTOIRES(e, cas, VA);
         break;
-      case G::RESULTATS_CAS_CABLES: {
-        e.cables = LOC_NUMEROS_LUS(VA);
-        LOC_ECRIRE_DEMANDE(e, DEM_CABLES, e.cables);
-        e.objets = true;
-        // The output abscissae of an earlier command are emptied before the
-        // first cable request of this one (none to empty without cables).
-        const int famille = TVD_ICLE(G::RESULTATS_ICLE_CODE);
-        auto& sortie = BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE;
-        if (!e.abscisses_videes && sortie.installee() && famille != DEM_COMBINAISON && famille != DEM_ENVELOPPE &&
-            famille != DEM_SURCHARGE) {
-          int st = 0;
-          sortie(true, {}, {}, false, st);
-          e.abscisses_videes = true;
-        }
-        position = G::RESULTATS_POS_ABSCISSES_CABLES;
+      case G::RESULTATS_CAS_CABLES:
+      case G::RESULTATS_CAS_ABSCISSES:
+        position = LOC_CAS_CABLES(e, cas, VA);
         break;
-      }
-      case G::RESULTATS_CAS_ABSCISSES: {
-        const std::int32_t n = DEC_MOD::DEC_LISTE_NB(), o = DEC_MOD::DEC_LISTE_ORIGINE();
-        std::vector<double> abscisses;
-        for (std::int32_t k = 0; k < n; ++k) abscisses.push_back(VA.lire(o + k));
-        int st = 0;
-        BD_VOISINS_RESULTATS_MOD::VOISINS().CBL_ABSCISSES_SORTIE(
-            false, e.cables, abscisses, TVD_ICLE(G::RESULTATS_ICLE_REFERENCE_ABSCISSES) == 75, st);
-        LOC_EFFACER_SLOTS({{8, 9}});
-        position = G::RESULTATS_POS_DEMANDE;
-        break;
-      }
       case G::RESULTATS_CAS_OPTIONS_BARRES:
         LOC_OPTIONS_BARRES(e);
         position = G::RESULTATS_POS_DEMANDE;

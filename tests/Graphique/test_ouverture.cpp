@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "../Gksfen/xvfb_essai.hpp"
@@ -124,13 +125,26 @@ class ModeDessin : public ::testing::Test {
 // Opened before the drawing parameters were given, the drawing mode reads
 // them from the parameter file's drawing section (unit 60, at the section)
 // as PARAMDESSIN does, and says so; opened again it reads nothing more.
-// A section that does not read (a word for the first margin) leaves the
-// mode closed, said, and names PARAMDESSIN.
+// A section that does not read (a word for the first margin, a value no
+// double holds in its last records, the file cut in the middle of the
+// section) leaves the mode closed, said, and names PARAMDESSIN; none of
+// its values is taken, so that opening again reads it again, and fails
+// again, said.
 TEST_F(ModeDessin, SansParamdessinLaSectionDuFichierEstLue) {
   const fs::path d = fs::temp_directory_path() / ("qor_dessin_par_" + std::to_string(::getpid()));
   fs::create_directories(d);
   std::ifstream in(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
   const std::string section((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The first 40 of its 65 records; the section with its last record 1E999.
+  std::string moitie, fin_illisible;
+  {
+    std::istringstream lignes(section);
+    std::string l;
+    for (int n = 1; std::getline(lignes, l); ++n) {
+      if (n <= 40) moitie += l + "\n";
+      fin_illisible += (n == 65 ? "1E999" : l) + "\n";
+    }
+  }
   const struct {
     const char* nom;
     std::string texte;
@@ -140,6 +154,10 @@ TEST_F(ModeDessin, SansParamdessinLaSectionDuFichierEstLue) {
       {"lue", "ligne avant la section\n" + section, true,
        "attention : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par pris, comme par PARAMDESSIN"},
       {"illisible", "ligne avant la section\nmarge\n" + section, false,
+       "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles, mode dessin non ouvert"},
+      {"illisible a la fin", "ligne avant la section\n" + fin_illisible, false,
+       "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles, mode dessin non ouvert"},
+      {"coupee", "ligne avant la section\n" + moitie, false,
        "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles, mode dessin non ouvert"},
   };
   for (const auto& c : cas) {
@@ -165,6 +183,10 @@ TEST_F(ModeDessin, SansParamdessinLaSectionDuFichierEstLue) {
       DS1_INIT_MOD::DS1_FIN_MODE_GRAPHIQUE(seance.fenetre, seance.postes);
     } else {
       EXPECT_EQ(ETAT_NOYAU(), 0);
+      EXPECT_EQ(COMPTER(sortie, "attention"), 0) << sortie;
+      EXPECT_TRUE(DS1_LEC_FICHPARAM_MOD::DS1_PARAMETRES_VIDES(seance.parametres));
+      EXPECT_FALSE(ouvrir(sortie)) << sortie;
+      EXPECT_EQ(COMPTER(sortie, c.dit), 1) << sortie;
     }
     UNITES_MOD::FERMER(UNITES_MOD::UNITE_PARAM);
   }

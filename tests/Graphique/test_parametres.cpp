@@ -4,7 +4,10 @@
 // reading that gives the same colours.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -13,6 +16,7 @@
 
 #include "Graphique/DS1_LEC_FICHPARAM_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
+#include "autres/UNITES_MOD.hpp"
 
 namespace {
 
@@ -161,6 +165,35 @@ TEST(ParametresLivres, LaSectionLivreeSeLitEntiereEtDeuxFoisPareil) {
     std::string reste;
     EXPECT_FALSE(std::getline(f, reste) && reste.find_first_not_of(" \t\r") != std::string::npos) << reste;
   }
+}
+
+// Read through the parameter file's unit, the section is taken from its
+// start at every reading, wherever the stream stands: a unit holding a
+// line, the numbered section, then the shipped one (where a reading that
+// went on from the stream would land) gives the numbered values at each
+// reading, the unit moved on by a line between them.
+TEST(ParametresFichier, ChaqueLectureRepartDuDebutDeLaSection) {
+  const std::string nom = ::testing::TempDir() + "qor_par_" + std::to_string(::getpid());
+  std::ifstream livree(std::string(QOR_SOURCE_DIR) + "/share/qor.par.dessin");
+  std::ofstream(nom) << "dictionnaire\n" << SECTION_NUMEROTEE() << livree.rdbuf();
+  int ier = 0;
+  UNITES_MOD::OUVRIR_SEQUENTIEL(UNITES_MOD::UNITE_PARAM, nom, UNITES_MOD::ACCES_LECTURE, ier);
+  ASSERT_EQ(ier, 0);
+  std::string ligne;
+  UNITES_MOD::LIRE_LIGNE(UNITES_MOD::UNITE_PARAM, ligne, ier);  // the section follows
+  DS1_SEANCE::Seance seance;
+  for (int fois = 0; fois < 3; ++fois) {
+    SCOPED_TRACE(fois);
+    int statut = -1;
+    DS1_LECTURE_PARAMDESSIN_FICHPARAM(seance.parametres, UNITES_MOD::UNITE_PARAM, statut);
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(seance.parametres.DR1_XMGEXT[0], 1);      // record 1
+    EXPECT_EQ(seance.parametres.DR1_ICOUL_CADRE, 46);   // record 46
+    EXPECT_EQ(seance.parametres.DS1_MNU_HBOUTON, 65);   // record 65
+    UNITES_MOD::LIRE_LIGNE(UNITES_MOD::UNITE_PARAM, ligne, ier);
+  }
+  UNITES_MOD::FERMER(UNITES_MOD::UNITE_PARAM);
+  std::remove(nom.c_str());
 }
 
 }  // namespace

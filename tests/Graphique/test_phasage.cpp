@@ -34,7 +34,6 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   std::vector<std::vector<double>> enregs;
   std::vector<std::string> echos, legendes;
   int redessins = 0, effacements = 0, menus = 0, structures = 0;
-  bool efface_avant = false;  // the last redraw came on an erased screen
   bool plein = false;
   std::set<int> barres_dessinees, appuis_dessines;  // shown at the last redraw
 
@@ -57,15 +56,11 @@ class EnvEssai : public DS1_ENVIRONNEMENT_PHASAGE {
   void MAJ_BARRES(int code, std::span<const double> l) override { MAJ(barres, code, l, -10, -11, -12, -14); }
   void MAJ_CABLES(int code, std::span<const double> l) override { MAJ(cables, code, l, -10, -11, -12, -14); }
   void MAJ_APPUIS(int code, std::span<const double> l) override { MAJ(appuis, code, l, -7, -8, -9, -11); }
-  void EFFACER_ECRAN() override {
-    ++effacements;
-    efface_avant = true;
-  }
+  void EFFACER_ECRAN() override { ++effacements; }
   void STRUCTURE_AU_DESSIN() override { ++structures; }
-  void REDESSINER() override {
+  // A step is drawn on an erased screen, never over the last one.
+  void EFFACER_REDESSINER() override {
     ++redessins;
-    EXPECT_TRUE(efface_avant) << "a step drawn over the last one";
-    efface_avant = false;
     barres_dessinees = montres(barres);
     appuis_dessines = montres(appuis);
   }

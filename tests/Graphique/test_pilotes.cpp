@@ -98,7 +98,7 @@ TEST_F(Pilotes, NommerUneLigneLaMarquePourLaReecrire) {
 }
 
 // Modes 4, 5 and 6 (a print or a save) take rows 1, 2 and 12 whatever the
-// plotter type and mark them; a file that cannot be opened leaves no
+// plotter type and mark them; a row that names no file leaves no
 // workstation and keeps the mark, so that the next try still rewrites.
 TEST_F(Pilotes, LesModesDImpressionPrennentLeursLignes) {
   struct Cas {
@@ -108,7 +108,7 @@ TEST_F(Pilotes, LesModesDImpressionPrennentLeursLignes) {
     seance.postes = {};
     seance.postes.DS1_IWD_NOM[std::size_t(c.ligne)] = "";  // no file: nothing is opened
     int ligne = 0;
-    EXPECT_EQ(verifier(c.mode, 6, ligne), 1) << c.mode;  // no file named: the plotter's opening fails
+    EXPECT_EQ(verifier(c.mode, 6, ligne), STATUT_SANS_NOM) << c.mode;  // no file named: said so, nothing opened
     EXPECT_EQ(ligne, c.ligne) << c.mode;
     EXPECT_EQ(seance.postes.DS1_IWD_IWTRA[std::size_t(c.ligne)], c.ligne == 12 ? 0 : -(68 + c.ligne)) << c.mode;
     EXPECT_EQ(seance.postes.DS1_PRM_IPOSTE[1], 0) << c.mode;

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +58,24 @@ class Cadre : public essai_vues::Vues {
     QOR_BEKGKS_IHM::GKS_PARAMETRER_GKS0(std::string(QOR_RUNTIME_DIR) + "/ressources/gks/param.gks");
     QOR_BEKGKS_IHM::BEK_OUVRIR_BEK0(6, -1);
     QOR_BEKGKS_IHM::BEK_QL_TAILLE_AFFICHAGE0(15, w, h, lt, ht);
+  }
+  // The text of a PostScript file's zone (metres of its page from the
+  // lower-left corner), read glyph by glyph against the program's stroke
+  // font; its lines joined by blanks.
+  std::string lire_ligne(const fs::path& f, double x0, double y0, double x1, double y1) {
+    const fs::path r = dossier / "lu.txt";
+    const std::string c = "/usr/bin/python3 '" + std::string(QOR_SOURCE_DIR) +
+                          "/tests/IHM_principal/lecteurs/lire_textes.py' '" + f.string() + "' --zone " +
+                          std::to_string(x0 * PT) + " " + std::to_string(y0 * PT) + " " + std::to_string(x1 * PT) +
+                          " " + std::to_string(y1 * PT) + " > '" + r.string() + "' 2>&1";
+    const int code = std::system(c.c_str());
+    std::stringstream texte;
+    texte << std::ifstream(r).rdbuf();
+    EXPECT_EQ(code, 0) << texte.str();
+    std::istringstream lu(texte.str());
+    std::string t;
+    for (std::string l; std::getline(lu, l);) t += (t.empty() ? "" : " ") + l;
+    return t;
   }
   // The strokes of the frame drawn with the title.
   std::vector<essai_vues::Trait> dessiner(const std::string& nom) {
@@ -162,7 +183,7 @@ TEST_F(Cadre, LaLegendeDiffereeGardeChaqueEntree) {
     SCOPED_TRACE(c.nom);
     const auto p = ouvrir_fichier(c.nom);
     DS1_INIT_NBLIGNELEGENDE(seance.cadre);
-    seance.cadre.DS1_LEGENDE_DIFFEREE = true;
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
     for (int k = 1; k <= c.entrees; ++k) {
       const std::string t = k == 1 && c.titre_long ? long_titre : "cas ";
       // Each entry's sample in a colour of its own (3 to 10).
@@ -184,6 +205,59 @@ TEST_F(Cadre, LaLegendeDiffereeGardeChaqueEntree) {
       }
     EXPECT_EQ(couleurs.size(), std::size_t(c.entrees));
   }
+}
+
+// A legend that passes its box even at half its pitch (13 lines there):
+// sixteen one-line entries, the moments of cases 1 to 16 of a plane frame.
+// The first twelve are shown, each its sample; the thirteenth line, without
+// a sample, names the four left out as far as it goes (read back glyph by
+// glyph); the console is told all four, once: laid out again
+// with the same entries it says nothing more, and thirteen entries, which
+// fit, are all shown without a word.
+TEST_F(Cadre, UneLegendePleineDitCeQuElleLaisse) {
+  const int type_avant = MDL_MODELE_MOD::MDL_TYPE_PB;
+  MDL_MODELE_MOD::MDL_TYPE_PB = 210;
+  seance.cadre.DS1_LEGENDE_VISIBLE = true;
+  seance.cadre.DS1_Y_LEGENDE = 0.025;
+  seance.cadre.DS1_LEGENDE_PAS = 0.0038;
+  const std::string dit =
+      "attention : legende du dessin pleine, meme en lignes serrees de moitie : entrees non montrees : "
+      "effort MZ charg 13 ; effort MZ charg 14 ; effort MZ charg 15 ; effort MZ charg 16\n";
+  const struct {
+    const char* nom;
+    int entrees;
+    std::size_t lignes, echantillons, messages;
+  } cas[] = {{"pleine.ps", 16, 13, 12, 1}, {"pleine_encore.ps", 16, 13, 12, 0}, {"tient.ps", 13, 13, 13, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const auto p = ouvrir_fichier(c.nom);
+    DS1_INIT_NBLIGNELEGENDE(seance.cadre);
+    DS1_DEBUT_LEGENDE_DIFFEREE(seance.cadre);
+    for (int k = 1; k <= c.entrees; ++k)
+      DS1_ECRITURE_LIGNELEGENDE(seance.cadre, seance.vue, seance.postes, seance.parametres, 2 + k, 1, k, 3, 0, "");
+    ::testing::internal::CaptureStdout();
+    DS1_ECRITURE_LEGENDE_DIFFEREE(seance.cadre, seance.vue, seance.postes, seance.parametres);
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(compter(sortie, dit), int(c.messages)) << sortie;
+    EXPECT_EQ(compter(sortie, "attention"), int(c.messages)) << sortie;
+    EXPECT_EQ(seance.cadre.DS1_NB_LIGNES_LEGENDE, int(c.lignes));
+    fermer_fichier();
+    const auto tous = traits(p);
+    std::size_t echantillons = 0;
+    for (const auto& t : tous)
+      if (t.pts.size() == 2 && t.rgb != std::array<double, 3>{0, 0, 0}) ++echantillons;
+    EXPECT_EQ(echantillons, c.echantillons);
+    if (c.messages == 1 && std::system("/usr/bin/python3 -c 'import numpy, PIL' > /dev/null 2>&1") == 0) {
+      // The last line read as a person reads it: the four left out, as far
+      // as the line goes.
+      const auto& k = seance.cadre;
+      const double pas = k.DS1_LEGENDE_PAS / 2, y = k.DS1_CADRE_YMIN + k.DS1_Y_LEGENDE - 13 * pas;
+      const double x0 = k.DS1_CADRE_XMIN + k.DS1_X_LEGENDE + k.DS1_LEGENDE_MARGE + 0.012;
+      EXPECT_EQ(lire_ligne(p, x0, k.DS1_CADRE_YMIN + 0.0001, k.DS1_CADRE_XMAX - 0.0005, y + 0.9 * pas),
+                "non montrees (4) : effort MZ charg 13 ; effort MZ charg 14...");
+    }
+  }
+  MDL_MODELE_MOD::MDL_TYPE_PB = type_avant;
 }
 
 // The lines of a legend entry: the component label of the result family,

@@ -113,6 +113,36 @@ TEST(Courbes, DiagramPointsAtRightAnglesToTheProjectedBar) {
   proches(y, {3, 3, 3, 3});
 }
 
+// Where an envelope's value goes at its point, the heights being p its own
+// curve's, q the other's and b the bar's, a value needing 1 of room: outside
+// when its curve is outermost; between the bar and the other curve, on the
+// bar's side when it fits there, else on the wider side. The span value of a curve just over the bar (the other far
+// above) goes up, never across the bar; at one place, the first curve's up.
+TEST(Courbes, AnEnvelopesValueStandsClearOfTheBarAndOfTheOtherCurve) {
+  const struct {
+    double p, q, b;
+    bool premiere, dessus;
+  } cas[] = {
+      {9, 7.5, 0, true, true},       // highest: above (support, both over the bar)
+      {7.5, 9, 0, false, false},     // between, the bar 7.5 below: below
+      {-4, -5, 0, true, true},       // between, the bar 4 above: above
+      {-5, -4, 0, false, false},     // lowest: below
+      {0.3, 30, 0, true, true},      // the bar 0.3 below, no room: toward the other curve
+      {-0.3, -30, 0, true, false},   // the same below the bar
+      {-10, -37, 0, true, true},     // the bar 10 above: above, clear of the other curve
+      {0.5, 1.2, 0, true, true},     // no room either side: the wider (0.7 against 0.5)
+      {0.7, 1.2, 0, true, false},    // the wider below (0.7 against 0.5)
+      {5, 5, 0, true, true},         // one place: the first curve's above
+      {5, 5, 0, false, false},
+      {0, 5, 0, true, false},        // a value 0 on the bar: away from the other curve
+      {0, -5, 0, false, true},
+      {3, -2, 1, true, true},        // the other curve beyond the bar: outside
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(C::DS1_VALEUR_AU_DESSUS(c.p, c.q, c.b, 1.0, c.premiere), c.dessus)
+        << "p " << c.p << " q " << c.q << " b " << c.b;
+}
+
 // Whatever the bars and points, what the echo retains, with its block
 // headers and the end mark after the last block, stays within the 20000
 // reals; a structure that fits keeps every bar and point. The first case

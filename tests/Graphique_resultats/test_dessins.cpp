@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -330,6 +331,43 @@ TEST_F(Dessins, DeformedShapePointDisplacementsWrittenAtIt) {
   }
   EXPECT_GT(ligne, 5u);
   EXPECT_GT(dessous, 5u);
+}
+
+// The count of a curve's points (mode 6): the diagram's 4 sections on each
+// of the 2 bars, 8; the deformed shape's two nodes a bar, 4. A number that
+// names none of them (0, one past the count, a negative one on a single
+// curve, the ends of the integers) writes nothing in mode 3 on either; the
+// last point is written (its marker and value in the text colour).
+TEST_F(Dessins, CurvePointsCountedAndNumbersOffTheCurveDrawNothing) {
+  if (essai_vues::programme("gs").empty()) GTEST_SKIP() << "ghostscript absent";
+  const fs::path f = ouvrir_fichier("hors.ps");
+  const std::int32_t sommet = VAKA_MOD::VAKA_SOMMET(KB());
+  const LR::Sorties e = lire(3), d = lire(0);
+  int n = 0;
+  C::DESSIN_SELECTION_EFFORTS(seance, C::MODE_NB_POINTS, COULEUR, 1, 0.01, e.LPBR, e.RSBR, nullptr, n, WB(), KB());
+  EXPECT_EQ(n, 8);
+  n = 0;
+  C::DS1_DESSINDEFORMEE(seance, C::MODE_NB_POINTS, COULEUR, 1, 50.0, d.DPNED, d.LPBR, d.RSBR, nullptr, n, WB(), KB());
+  EXPECT_EQ(n, 4);
+  constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+  for (int p : {0, 9, -1, MAX, MIN}) {
+    int point = p;
+    C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, e.LPBR, e.RSBR, nullptr, point, WB(), KB());
+  }
+  for (int p : {0, 5, -1, MAX, MIN}) {
+    int point = p;
+    C::DS1_DESSINDEFORMEE(seance, 3, COULEUR, 1, 50.0, d.DPNED, d.LPBR, d.RSBR, nullptr, point, WB(), KB());
+  }
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
+  const std::size_t rien = traits(f).size();
+  const fs::path g = ouvrir_fichier("dernier.ps");
+  int point = 8;
+  C::DESSIN_SELECTION_EFFORTS(seance, 3, COULEUR, 1, 0.01, e.LPBR, e.RSBR, nullptr, point, WB(), KB());
+  DS1_X2B_MOD::DS1_X2B_RESTAURER_SOMMET(sommet, KB());
+  fermer_fichier();
+  UNITES_MOD::FERMER(std::abs(seance.postes.DS1_IWD_IWTRA[2]));
+  EXPECT_GT(traits(g).size(), rien + 1);
 }
 
 namespace {

@@ -99,3 +99,25 @@ TEST_F(SansParametres, LeModeDessinPrendLesParametresDeQorPar) {
     }
   }
 }
+
+// PARAMDESSIN after a DESSIN that took the section reads it again from its
+// start (the parameter file stands past it then): nothing is said, and the
+// drawing saved after it (the mode closed by EXECUTER and opened again) is,
+// stroke for stroke, the one of the same data with PARAMDESSIN first.
+TEST_F(SansParametres, ParamdessinApresDessinRelitLaSectionDepuisSonDebut) {
+  const auto apres = dessiner("apres", POUTRE + DESSIN + "PARAMDESSIN\nEXECUTER\n" + DESSIN + "FINIR\n");
+  const auto avec = dessiner("avec", POUTRE + "PARAMDESSIN\n" + DESSIN + "FINIR\n");
+  ASSERT_EQ(sorties_.size(), 2u);
+  EXPECT_EQ(essai_qor::COMPTER(sorties_[0], AVIS), 1u) << sorties_[0];
+  EXPECT_EQ(essai_qor::COMPTER(sorties_[0], "erreur :"), 0u) << sorties_[0];
+  ASSERT_EQ(apres.size(), avec.size());
+  for (std::size_t k = 0; k < avec.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(apres[k].rgb, avec[k].rgb);
+    ASSERT_EQ(apres[k].pts.size(), avec[k].pts.size());
+    for (std::size_t j = 0; j < avec[k].pts.size(); ++j) {
+      EXPECT_NEAR(apres[k].pts[j][0], avec[k].pts[j][0], 1e-6);
+      EXPECT_NEAR(apres[k].pts[j][1], avec[k].pts[j][1], 1e-6);
+    }
+  }
+}

@@ -77,6 +77,28 @@ class ValeursPoints : public essai_calcul::ProgrammeCalcul {
     for (const auto& q : pts) m = std::max(m, std::fabs(q[1] - g[1]));
     return m / ((d[0] - g[0]) / 20);
   }
+  // The strokes of b that a does not have (as multisets, to a tenth of a
+  // point): what a later stage of a drawing added.
+  static std::vector<essai_vues::Trait> ajoutes(const std::vector<essai_vues::Trait>& a,
+                                                const std::vector<essai_vues::Trait>& b) {
+    using Cle = std::vector<long>;
+    auto cle = [](const essai_vues::Trait& t) {
+      Cle c;
+      for (const auto& q : t.pts) c.push_back(std::lround(q[0] * 10)), c.push_back(std::lround(q[1] * 10));
+      return c;
+    };
+    std::multiset<Cle> avant;
+    for (const auto& t : a) avant.insert(cle(t));
+    std::vector<essai_vues::Trait> r;
+    for (const auto& t : b) {
+      const auto it = avant.find(cle(t));
+      if (it != avant.end())
+        avant.erase(it);
+      else
+        r.push_back(t);
+    }
+    return r;
+  }
   // The 2-point strokes of a saved drawing whose slope is dy/dx.
   std::size_t pentes(const std::string& nom, double pente) {
     std::size_t n = 0;
@@ -127,6 +149,86 @@ TEST_F(ValeursPoints, UnPointDUneBarreCacheeEstDit) {
   EXPECT_EQ(nombres("dessinee.ps"), std::vector<double>{-62.5});
 }
 
+// A point that is not on the selected curve: the curve's points are 1 to
+// its count (the moment diagram: 3 sections on each of the 2 bars, 6
+// points; the deformed shape, whose sections keep no displacement, the two
+// nodes of each bar, 4), a negative number or MAXIMUM the second curve of an
+// envelope. Any other number,
+// 2^31 - 1 and -2^31 (and their negations by MAXIMUM) among them, writes
+// nothing and says so once, naming the point as given and the curve's
+// count; the last point of each curve has its value written, without a
+// word: at the end support, Mz = 0. A point of a hidden bar is named as
+// given as well.
+TEST_F(ValeursPoints, UnPointHorsDeLaCourbeEstDit) {
+  const std::string fin = "FINIR\n";
+  std::string d = POUTRE;
+  d.insert(d.find("PARAMDESSIN"), "ENV 1 COMB 'e'\nEFFORT MZ\nCHARG 1 0. 1.\nCHARG 2 0. 1.\n");
+  const std::string six = " hors de la courbe, qui a 6 points";
+  const std::string seule =
+      six + " et une seule (MAXIMUM ou un point negatif choisit la seconde courbe d'une enveloppe)";
+  const struct {
+    const char* donne;
+    std::string dit;
+  } cas[] = {
+      {"99", "99" + six},
+      {"7", "7" + six},
+      {"0", "0" + six},
+      {"2147483647", "2147483647" + six},
+      {"-2147483648", "-2147483648" + seule},
+      {"-5", "-5" + seule},
+      {"3 MAXIMUM", "3 MAXIMUM" + seule},
+      {"2147483647 MAXIMUM", "2147483647 MAXIMUM" + seule},
+      {"-2147483648 MAXIMUM", "-2147483648 MAXIMUM" + six},
+  };
+  d += "EFFORT MZ COEF 0.01 CHARG 1\nSELECTER COURBE 1\n";
+  for (const auto& c : cas) d += std::string("VALPOINT POINT ") + c.donne + "\n";
+  d += "TRACEUR 15 'rien.ps'\nSAUVER\nVALPOINT POINT 6\nTRACEUR 15 'dernier.ps'\nSAUVER\n"
+       "DEPLA CHARG 1\nSELECTER COURBE 2\nVALPOINT POINT 5\nVALPOINT POINT 4\n"
+       "EFFORT MZ ENV 1\nSELECTER COURBE 3\nVALPOINT POINT 7 MAXIMUM\nVALPOINT POINT -6\nVALPOINT POINT 6 MINIMUM\n"
+       "SELECTER BARRE 2\nSELECTER COURBE 3\nVALPOINT POINT -1\nVALPOINT POINT 2 MAXIMUM\n" +
+       fin;
+  DONNEES("p.qor", d);
+  EXPECT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+  for (const auto& c : cas)
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : VALPOINT : point " + c.dit + " : aucune valeur ecrite\n"), 1u)
+        << c.donne << "\n" << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 5 hors de la courbe, qui a 4 points : aucune valeur ecrite\n"), 1u)
+      << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 7 MAXIMUM hors de la courbe, qui a 6 points sur chacune de ses deux "
+                                        "courbes : aucune valeur ecrite\n"),
+            1u)
+      << sortie_;
+  // With bar 1 hidden, its points on the envelope's second curve are named
+  // as given too.
+  for (const char* donne : {"-1", "2 MAXIMUM"})
+    EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("point ") + donne + " sur une barre non dessinee"), 1u)
+        << donne << "\n" << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "attention : VALPOINT"), std::size(cas) + 4) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "runtime error"), 0u) << sortie_;
+  EXPECT_EQ(nombres("rien.ps"), std::vector<double>{});
+  EXPECT_EQ(nombres("dernier.ps"), std::vector<double>{0.0});
+}
+
+// The reference's example of counting: two bars whose sections keep
+// efforts and displacements at 0, 0.375, 0.5 and 1 of their length. The
+// moment diagram has 8 points, point 6 the section 0.375 of bar 2, 3.75 m
+// from the middle support: 6.25 m from the end support, 3qL/8 x 6.25 -
+// q 6.25^2 / 2 = 39.0625 kN.m, sagging (negative); the deformed shape has
+// the two nodes of each bar besides, 12 points.
+TEST_F(ValeursPoints, LesPointsSeComptentCommeLeDitLaReference) {
+  std::string d = POUTRE;
+  const std::string sections = "  EFFORT 1 A 2\n  SECTION RELATIF 0, 0.5, 1";
+  d.replace(d.find(sections), sections.size(), "  EFFORT DEPLA 1 A 2\n  SECTION RELATIF 0, 0.375, 0.5, 1");
+  DONNEES("r.qor", d + "EFFORT MZ COEF 0.01 CHARG 1\nSELECTER COURBE 1\nVALPOINT POINT 6\nVALPOINT POINT 9\n"
+                       "TRACEUR 15 'six.ps'\nSAUVER\nDEPLA CHARG 1\nSELECTER COURBE 2\nVALPOINT POINT 13\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"r.qor"}), 0) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 9 hors de la courbe, qui a 8 points :"), 1u) << sortie_;
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "point 13 hors de la courbe, qui a 12 points :"), 1u) << sortie_;
+  const auto v = nombres("six.ps");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_NEAR(v[0], -(3 * 10.0 * 10.0 / 8 * 6.25 - 10.0 * 6.25 * 6.25 / 2), 0.01);
+}
+
 // Numbers and values side by side: the node and support numbers shown, the
 // value of point 1 (the end support, Mz = 0, so the point is the node)
 // written. The strokes the numbers add to the diagram, and those the value
@@ -139,26 +241,6 @@ TEST_F(ValeursPoints, LesValeursEtLesNumerosNeSeCouvrentPas) {
                        "SELECTER COURBE 1\nVALPOINT POINT 1\nTRACEUR 15 'valeur.ps'\nSAUVER\nFINIR\n");
   EXECUTER({"n.qor"});
   EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
-  using Cle = std::vector<long>;
-  auto cle = [](const essai_vues::Trait& t) {
-    Cle c;
-    for (const auto& q : t.pts) c.push_back(std::lround(q[0] * 10)), c.push_back(std::lround(q[1] * 10));
-    return c;
-  };
-  // The strokes of b that a does not have (as multisets).
-  auto ajoutes = [&](const std::vector<essai_vues::Trait>& a, const std::vector<essai_vues::Trait>& b) {
-    std::multiset<Cle> avant;
-    for (const auto& t : a) avant.insert(cle(t));
-    std::vector<essai_vues::Trait> r;
-    for (const auto& t : b) {
-      const auto it = avant.find(cle(t));
-      if (it != avant.end())
-        avant.erase(it);
-      else
-        r.push_back(t);
-    }
-    return r;
-  };
   const auto base = traits("base.ps"), num = traits("numeros.ps"), val = traits("valeur.ps");
   const auto numeros = ajoutes(base, num), valeur = ajoutes(num, val);
   ASSERT_GE(numeros.size(), 6u);  // three node and three support numbers at least
@@ -222,4 +304,61 @@ TEST_F(ValeursPoints, LeZoomDUneFamilleRedessineSesDiagrammes) {
   EXPECT_NEAR(ordonnee("autres.ps"), 0.02 * M, tol);
   EXPECT_NEAR(ordonnee("groupe.ps"), 0.01 * M, tol);
   EXPECT_NEAR(ordonnee("zero.ps"), 0.01 * M, tol);
+}
+
+// A grillage girder of two bars, 10 m between its supports, seen from its
+// side (VUE 0 -1 0, X to the right, Z up), the envelope of its moment My
+// under G = 1 kN/m and G + Q = 21 kN/m: at mid-span, by hand, w L^2 / 8 =
+// 12.5 and 262.5, sagging, My positive (the top fibre VZ compressed), drawn
+// above the bar: on the compressed side. The value of the lower curve, just
+// over the bar, is written above its point, between the bar and the other
+// curve, not across the bar; the upper curve's value above its own point.
+TEST_F(ValeursPoints, LesValeursDUneEnveloppeDeGrillageEvitentLaBarre) {
+  const std::string grillage =
+      "STRUCTURE 3 2 2\nOPTIONS GRILLE\nNBPTE 20\n"
+      "NOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+      "CARAC\nTOUT IX 0.01 IY 0.01 VZ 0.5 WZ 0.5\n"
+      "MATERIAU 1 'ACIER'\nYOUNG 210E6\nPOISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+      "APPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 3 DZ RX\n"
+      "CHARG 1 'G'\nBARRE 1, 2 UNIFORME FZ -1\nCHARG 2 'Q'\nBARRE 1, 2 UNIFORME FZ -20\nEXECUTER\n"
+      "ENV 1 COMB 'G + (0 a 1) Q'\nEFFORT MY\nCHARG 1 1. 1.\nCHARG 2 0. 1.\n"
+      "PARAMDESSIN\nDESSIN\nVUE 0 -1 0\nGEOMETRIE\nEFFORT MY ENV 1 MAXIMUM 3.\nSELECTER COURBE 1\n"
+      "TRACEUR 15 'base.ps'\nSAUVER\n"
+      "VALPOINT POINT 2 MINIMUM\nTRACEUR 15 'min.ps'\nSAUVER\n"
+      "VALPOINT POINT 2 MAXIMUM\nTRACEUR 15 'max.ps'\nSAUVER\nFINIR\n";
+  DONNEES("g.qor", grillage);
+  EXECUTER({"g.qor"});
+  EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur :"), 0u) << sortie_;
+  EXPECT_EQ(nombres("max.ps"), (std::vector<double>{12.5, 262.5}));
+  // The bar: the horizontal strokes of the base drawing's zone; the upper
+  // curve's point: its highest point.
+  double yb = 0, x0 = 1e300, x1 = -1e300, yq = -1e300;
+  for (const auto& t : traits("base.ps"))
+    for (const auto& q : t.pts)
+      if (q[1] > 0.04 * PT && q[1] < 0.28 * PT && q[0] > 0.011 * PT && q[0] < 0.199 * PT) {
+        yq = std::max(yq, q[1]);
+        if (t.pts.size() == 2 && std::fabs(t.pts[0][1] - t.pts[1][1]) < 0.01 &&
+            std::fabs(t.pts[1][0] - t.pts[0][0]) > 0.05 * PT)
+          yb = q[1], x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]);
+      }
+  ASSERT_LT(x0, x1);
+  // Drawn above the bar; the lower curve's point in the ratio of the hand
+  // values.
+  ASSERT_GT(yq, yb + 0.02 * PT) << "sagging My not drawn above the girder";
+  const double xp = (x0 + x1) / 2, yp = yb + (yq - yb) * 12.5 / 262.5;
+  // The other curve's height at x: straight from the supports to its point.
+  auto autre = [&](double x) { return yb + (yq - yb) * (x < xp ? (x - x0) / (xp - x0) : (x1 - x) / (x1 - xp)); };
+  // What each value added (its point's mark and its digits): the lower
+  // curve's clear of the bar and under the other curve, the upper curve's
+  // over the lower curve's point.
+  const auto bas = ajoutes(traits("base.ps"), traits("min.ps")), haut = ajoutes(traits("min.ps"), traits("max.ps"));
+  ASSERT_FALSE(bas.empty());
+  ASSERT_FALSE(haut.empty());
+  for (const auto& t : bas)
+    for (const auto& q : t.pts) {
+      EXPECT_GT(q[1], yb + 0.3) << "the lower curve's value across the bar at x " << q[0];
+      EXPECT_LT(q[1], autre(q[0])) << "the lower curve's value across the other curve at x " << q[0];
+    }
+  for (const auto& t : haut)
+    for (const auto& q : t.pts) EXPECT_GT(q[1], yp + 0.3) << q[0];
 }

@@ -196,6 +196,13 @@ TEST_F(Sauver, ChaqueEchecEstDit) {
       {"nom vide", "TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER ''\n", "erreur : dessin non sauve : nom de fichier vide"},
       {"nom de blancs", "TRACEUR 15 'a.ps'\nDESSIN\nGEOMETRIE\nSAUVER '   '\n",
        "erreur : dessin non sauve : nom de fichier vide"},
+      // The plotter's file named empty (or blanks) by TRACEUR, or never
+      // named: the save says so too.
+      {"traceur nomme vide", "TRACEUR 12 ''\nDESSIN\nGEOMETRIE\nSAUVER\n",
+       "erreur : dessin non sauve : nom de fichier vide"},
+      {"traceur nomme de blancs", "TRACEUR 15 'a.ps'\nTRACEUR 15 '   '\nDESSIN\nGEOMETRIE\nSAUVER\n",
+       "erreur : dessin non sauve : nom de fichier vide"},
+      {"traceur jamais nomme", "TRACEUR 30\nDESSIN\nGEOMETRIE\nSAUVER\n", "erreur : dessin non sauve : nom de fichier vide"},
   };
   for (const Cas& c : cas) {
     fs::remove(dir_ / "a.ps");

@@ -142,6 +142,22 @@ TEST_F(GrandesTables, LongRequestWithNumbersNotFound) {
   EXPECT_LIGNES_APRES(lu, debut, attendu);
 }
 
+// The warning of a long request names the smallest twenty of the numbers
+// not found, each once, and counts each once, whatever the order asked: the
+// request above, its blocks swapped and bar 7 asked again, says the same
+// (not the first twenty asked, 2485 A 2517, nor 261 numbers).
+TEST_F(GrandesTables, LongRequestsWarningInNumberOrder) {
+  GRANDE_ENVELOPPE().stocker(5, 1);
+  const std::string dit =
+      " attention : valeur sans effet : RESULTATS, BARRE 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98, 105, "
+      "112, 119, 126, 133, 140 ... (260 en tout) (non definie ou non active : rien n'est liste)\n";
+  for (const char* demande : {"RESULTATS ENV 1 BARRE 1 A 1100, 2480 A 2600 EFFORT\n",
+                              "RESULTATS ENV 1 BARRE 2480 A 2600, 7, 1 A 1100 EFFORT\n"}) {
+    lister(demande);
+    EXPECT_EQ(console_lue.substr(0, console_lue.find('\n') + 1), dit) << demande;
+  }
+}
+
 // Paged at 37 lines: the rows of the unpaged listing, in the same order,
 // under the header and the repeated titles of every page; a page never
 // longer than its 37 lines, never opened by a Max row or by a blank line of

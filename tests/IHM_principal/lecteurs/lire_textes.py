@@ -5,12 +5,15 @@ lines, each glyph known by the stroke font the program draws its texts with
 (share/ressources/gks/traits.vec, read here from its file layout), drawn
 again where the line puts it and compared with what is on the picture.
 
-    lire_textes.py FICHIER [--page N] [--rotation DEG] [--boite X0 Y0 X1 Y1] [--legende]
+    lire_textes.py FICHIER [--page N] [--rotation DEG] [--boite X0 Y0 X1 Y1] [--zone X0 Y0 X1 Y1] [--legende]
 
 FICHIER a drawing, drawn first by its own reader (at 300 or 600 dots an inch): a
 PostScript page (.ps, page N, 1 by default) or an Encapsulated PostScript
 file (.eps) by ghostscript, a DXF file (.dxf, in metres) by ezdxf's drawing
-add-on, an HP-GL file (.hpgl) by hp2xx; or a picture (PNG, PPM). DEG turns
+add-on, an HP-GL file (.hpgl) by hp2xx; or a picture (PNG, PPM). A zone, in
+points of a PostScript page from its lower-left corner, draws that part of
+the page alone, at 1200 dots an inch (for the small texts of a legend drawn
+with its lines closer). DEG turns
 the picture counterclockwise first (a page drawn in landscape); the box, in
 fractions of the (turned) picture from its top-left corner, limits the
 reading; --legende reads the inside of the frame's legend box only. Prints one line of text per line read,
@@ -319,11 +322,18 @@ def boite_legende(encre):
 POINTS = {'.ps': 600, '.eps': 600, '.hpgl': 300, '.dxf': 300}
 
 
-def dessiner_fichier(fichier, page, dossier):
+def dessiner_fichier(fichier, page, dossier, zone=None):
     """The picture of a drawing file, drawn by its own reader."""
     png = os.path.join(dossier, 'page.png')
     ext = os.path.splitext(fichier)[1].lower()
-    if ext in ('.ps', '.eps'):
+    if ext in ('.ps', '.eps') and zone:
+        x0, y0, x1, y1 = zone
+        args = ['gs', '-q', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-sDEVICE=png16m', '-r1200', '-dFIXEDMEDIA',
+                '-dDEVICEWIDTHPOINTS=%g' % (x1 - x0), '-dDEVICEHEIGHTPOINTS=%g' % (y1 - y0),
+                '-dFirstPage=%d' % page, '-dLastPage=%d' % page, '-sOutputFile=' + png,
+                '-c', '<< /BeginPage { pop %g %g translate } >> setpagedevice' % (-x0, -y0), '-f']
+        subprocess.run(args + [fichier], check=True)
+    elif ext in ('.ps', '.eps'):
         args = ['gs', '-q', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-sDEVICE=png16m', '-r%d' % POINTS[ext],
                 '-dFirstPage=%d' % page, '-dLastPage=%d' % page, '-sOutputFile=' + png]
         subprocess.run(args + (['-dEPSCrop'] if ext == '.eps' else []) + [fichier], check=True)
@@ -374,13 +384,18 @@ def main():
         i = args.index('--boite')
         boite = [float(v) for v in args[i + 1:i + 5]]
         del args[i:i + 5]
+    zone = None
+    if '--zone' in args:
+        i = args.index('--zone')
+        zone = [float(v) for v in args[i + 1:i + 5]]
+        del args[i:i + 5]
     page = 1
     if '--page' in args:
         i = args.index('--page')
         page = int(args[i + 1])
         del args[i:i + 2]
     with tempfile.TemporaryDirectory() as dossier:
-        im = Image.open(dessiner_fichier(args[0], page, dossier)).convert('RGB')
+        im = Image.open(dessiner_fichier(args[0], page, dossier, zone)).convert('RGB')
     if rotation:
         im = im.rotate(rotation, expand=True, fillcolor=(255, 255, 255))
     if boite:
