@@ -1,5 +1,5 @@
 // Factorisation of the skyline matrix on the profiles of bridge models, beside
-// LAPACK's banded Cholesky (dpbtrf) on the same matrix.
+// LAPACK's banded Cholesky (dpbtrf) on the same matrix, MUMPS and CHOLMOD.
 //
 // Models (node ranks as a user would create them, NDL degrees of freedom per
 // node, every bar a two-node element):
@@ -13,26 +13,37 @@
 // positive definite and the timings are those of any stiffness of the same
 // profile.
 //
-// Counters: equations, profile terms, the half band, the floating-point
-// operations of the skyline factorisation (counted exactly from the profile)
-// and the rate in GFLOP/s; dpbtrf is rated on n kd (kd + 3) operations, its
-// own count for the same band. MUMPS (sequential, the library of the outside
-// solver program) is timed on its analysis and factorisation of the same
-// matrix, given as its upper triangle, symmetric positive definite. CHOLMOD
-// (supernodal) is timed twice on the same matrix, on the same model and
-// threads, right after the skyline's iterations (repetitions give a median
-// of the ratios):
-//   as its users run it: cholmod_analyze with the default settings (its own
-//   fill-reducing ordering, AMD or METIS, whichever it picks) then
-//   cholmod_factorize, both timed (counters cholmod_propre_analyse_s,
-//   cholmod_propre_s, their sum cholmod_propre_total_s); the skyline's time
-//   over that sum is `rapport_cholmod_ordre_propre` (wall) and
+// The skyline runs as the program runs it: the stiffness in the program's own
+// order of the nodes (Sloan's or reverse Cuthill-McKee's, whichever profile is
+// shorter, kept when shorter than the user's ranks': MAT_SYM_ORDRE_PROFIL_COURT
+// on the elements' node pairs), that order's time (counter ordre_s) counted
+// once in each factorisation's. BM_CielFactorisationRangsUtilisateur
+// factorises in the user's ranks instead, the handicap the skyline takes
+// without its order.
+//
+// Counters: equations, profile terms (profil; profil_rangs_utilisateur in the
+// user's ranks), the half band, the floating-point operations of the skyline
+// factorisation (counted exactly from the profile) and the rate in GFLOP/s;
+// dpbtrf is rated on n kd (kd + 3) operations, its own count for the same
+// band. MUMPS (sequential, the library of the outside solver program) is
+// timed on its analysis and factorisation of the matrix in the user's ranks,
+// given as its upper triangle, symmetric positive definite. CHOLMOD
+// (supernodal) is timed twice, on the same model and threads, right after
+// the skyline's iterations (repetitions give a median of the ratios):
+//   as its users run it: the matrix in the user's ranks, cholmod_analyze with
+//   the default settings (its own fill-reducing ordering, AMD or METIS,
+//   whichever it picks) then cholmod_factorize, both timed (counters
+//   cholmod_propre_analyse_s, cholmod_propre_s, their sum
+//   cholmod_propre_total_s); the skyline's time (its order included) over
+//   that sum is `rapport_cholmod_ordre_propre` (wall) and
 //   `rapport_cholmod_ordre_propre_cpu` (processor time of the process,
 //   every thread);
-//   handicapped by the skyline's order: natural ordering (the fill is the
-//   profile's envelope), its numerical factorisation alone timed, the
-//   analysis done before (counter cholmod_naturel_s); the skyline's time
-//   over it is `rapport_cholmod_ordre_naturel`.
+//   handicapped by the skyline's order: the matrix the skyline factorises, in
+//   its natural order (the fill within the skyline's envelope), its numerical
+//   factorisation alone timed, the analysis done before (counter
+//   cholmod_ordre_ciel_s); the skyline's factorisation over it is
+//   `rapport_cholmod_ordre_ciel` (in the user's ranks: cholmod_naturel_s and
+//   `rapport_cholmod_ordre_naturel`).
 // CHOLMOD's threads (its OpenMP ones and those of the BLAS it is linked
 // with) are set to the skyline's where the BLAS is the threaded OpenBLAS
 // (found first: LD_LIBRARY_PATH at its folder openblas-pthread); with the
@@ -128,7 +139,40 @@ struct Matrice {
   int neq() const { return int(diag.size()); }
 };
 
-Matrice assembler(const Modele& mo) {
+// The program's order of the model's nodes: node r at rank rang[r - 1] (the
+// identity when the user's ranks are kept), the profiles in both orders, and
+// the seconds the order took.
+struct Ordre {
+  std::vector<std::int32_t> rang;
+  std::int64_t profil_rangs = 0, profil = 0;
+  double secondes = 0.0;
+};
+
+Ordre ordre_programme(const Modele& mo) {
+  // The element pairs as the program meets them while it sizes K: each bar,
+  // then each node's spring.
+  std::vector<std::array<std::int32_t, 2>> liaisons;
+  for (const auto& b : mo.barres) MAT_SYM_LIAISONS_ELEMENT(b, liaisons);
+  for (std::int32_t r = 1; r <= mo.nb_noeuds; ++r) MAT_SYM_LIAISONS_ELEMENT(std::span<const std::int32_t>(&r, 1), liaisons);
+  Ordre o;
+  o.rang.resize(std::size_t(mo.nb_noeuds));
+  for (std::int32_t r = 1; r <= mo.nb_noeuds; ++r) o.rang[std::size_t(r - 1)] = r;
+  std::vector<std::int32_t> lien(o.rang.size());
+  o.profil_rangs = MAT_SYM_PROFIL_ORDRE(mo.ndl, liaisons, o.rang, lien);
+  std::vector<std::int32_t> rang;
+  const auto t0 = std::chrono::steady_clock::now();
+  o.profil = MAT_SYM_ORDRE_PROFIL_COURT(mo.nb_noeuds, mo.ndl, liaisons, o.profil_rangs, rang, lien);
+  o.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (o.profil < o.profil_rangs) o.rang.swap(rang);
+  return o;
+}
+
+// The model's matrix with node r at rank rang[r - 1] (empty: the user's ranks).
+Matrice assembler(const Modele& mo0, std::span<const std::int32_t> rang = {}) {
+  Modele mo = mo0;
+  if (!rang.empty())
+    for (auto& b : mo.barres)
+      for (auto& r : b) r = rang[std::size_t(r - 1)];
   const int ndl = mo.ndl, neq = ndl * mo.nb_noeuds;
   Matrice m;
   m.pt.assign(std::size_t(neq) + 1, 0);
@@ -323,38 +367,51 @@ double factoriser_chaque_tour(benchmark::State& st, const Matrice& m0, double* c
   return secondes;
 }
 
-// Arguments: model kind (0 deck, 1 grid, 2 lattice), size, threads.
-void BM_CielFactorisation(benchmark::State& st) {
-  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+// Arguments: model kind (0 deck, 1 grid, 2 lattice), size, threads. The
+// skyline in the program's order (rangs_utilisateur: in the user's ranks).
+void factorisation_ciel(benchmark::State& st, bool rangs_utilisateur) {
+  const Modele mo = modele(int(st.range(0)), int(st.range(1)));
+  const Ordre ordre = ordre_programme(mo);
+  const Matrice m0 = rangs_utilisateur ? assembler(mo) : assembler(mo, ordre.rang);
+  const double ordre_s = rangs_utilisateur ? 0.0 : ordre.secondes;
   MAT_SYM_FIXER_NB_FILS(int(st.range(2)));
   double cpu_s = 0.0;
   const double secondes = factoriser_chaque_tour(st, m0, &cpu_s);
   MAT_SYM_FIXER_NB_FILS(0);
   compteurs(st, m0, operations(m0));
+  st.counters["profil_rangs_utilisateur"] = double(ordre.profil_rangs);
+  st.counters["ordre_s"] = ordre_s;
 #if defined(QOR_CHOLMOD)
   if (st.iterations() == 0) return;
   // The skyline's time a factorisation over CHOLMOD's (measured here, after):
-  // CHOLMOD as its users run it, then in the skyline's own order.
+  // CHOLMOD as its users run it (on the user's ranks, its own ordering), then
+  // in the skyline's order.
   const double tours = double(st.iterations()), ciel_s = secondes / tours, ciel_cpu_s = cpu_s / tours;
-  const TempsCholmod propre = temps_cholmod(int(st.range(2)), m0, false);
-  const TempsCholmod naturel = temps_cholmod(int(st.range(2)), m0, true);
+  const TempsCholmod propre = temps_cholmod(int(st.range(2)), rangs_utilisateur ? m0 : assembler(mo), false);
+  const TempsCholmod du_ciel = temps_cholmod(int(st.range(2)), m0, true);
   st.counters["cholmod_propre_analyse_s"] = propre.analyse_s;
   st.counters["cholmod_propre_s"] = propre.factorisation_s;
   st.counters["cholmod_propre_total_s"] = propre.total_s();
-  st.counters["cholmod_naturel_s"] = naturel.factorisation_s;
   if (propre.total_s() > 0.0) {
-    st.counters["rapport_cholmod_ordre_propre"] = ciel_s / propre.total_s();
-    st.counters["rapport_cholmod_ordre_propre_cpu"] = ciel_cpu_s / propre.cpu_s;
+    st.counters["rapport_cholmod_ordre_propre"] = (ciel_s + ordre_s) / propre.total_s();
+    st.counters["rapport_cholmod_ordre_propre_cpu"] = (ciel_cpu_s + ordre_s) / propre.cpu_s;
   }
-  if (naturel.factorisation_s > 0.0) st.counters["rapport_cholmod_ordre_naturel"] = ciel_s / naturel.factorisation_s;
+  const char* nom_s = rangs_utilisateur ? "cholmod_naturel_s" : "cholmod_ordre_ciel_s";
+  const char* nom_rapport = rangs_utilisateur ? "rapport_cholmod_ordre_naturel" : "rapport_cholmod_ordre_ciel";
+  st.counters[nom_s] = du_ciel.factorisation_s;
+  if (du_ciel.factorisation_s > 0.0) st.counters[nom_rapport] = ciel_s / du_ciel.factorisation_s;
 #endif
 }
+
+void BM_CielFactorisation(benchmark::State& st) { factorisation_ciel(st, false); }
+void BM_CielFactorisationRangsUtilisateur(benchmark::State& st) { factorisation_ciel(st, true); }
 
 // One right-hand side solved with the factors (arguments as above): the
 // sweeps read the whole profile twice, and a load case of a large model
 // costs one such solve once K is factorised.
 void BM_CielResolution(benchmark::State& st) {
-  Matrice m = assembler(modele(int(st.range(0)), int(st.range(1))));
+  const Modele mo = modele(int(st.range(0)), int(st.range(1)));
+  Matrice m = assembler(mo, ordre_programme(mo).rang);
   int code = 0, eq = 0;
   MAT_SYM_TRIANGULARISER(m.diag, m.sup, m.pt, code, eq);
   if (code != MAT_SYM_OK) st.SkipWithError("factorisation");
@@ -373,9 +430,11 @@ void BM_CielResolution(benchmark::State& st) {
   st.counters["Go/s"] = benchmark::Counter(2.0 * 8e-9 * double(m.sup.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The same matrix in LAPACK's upper band storage, factorised by dpbtrf.
+// The skyline's matrix (the program's order) in LAPACK's upper band storage,
+// factorised by dpbtrf.
 void BM_Dpbtrf(benchmark::State& st) {
-  const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
+  const Modele mo = modele(int(st.range(0)), int(st.range(1)));
+  const Matrice m0 = assembler(mo, ordre_programme(mo).rang);
   const int n = m0.neq(), kd = demi_bande(m0), ldab = kd + 1;
   std::vector<double> ab0(std::size_t(ldab) * n, 0.0);
   for (int j = 1; j <= n; ++j) {
@@ -399,8 +458,9 @@ void BM_Dpbtrf(benchmark::State& st) {
                                               benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The same matrix factorised by MUMPS: analysis (ordering included) and
-// numerical factorisation, the work a sparse direct solver does before a solve.
+// The matrix in the user's ranks factorised by MUMPS: analysis (its own
+// ordering) and numerical factorisation, the work a sparse direct solver does
+// before a solve.
 void BM_Mumps(benchmark::State& st) {
   const Matrice m0 = assembler(modele(int(st.range(0)), int(st.range(1))));
   const int n = m0.neq();
@@ -577,10 +637,13 @@ BENCHMARK(BM_CielFactorisation) QOR_PROFILS(1);
 BENCHMARK(BM_CielFactorisation) QOR_PROFILS(4);
 BENCHMARK(BM_CielFactorisation)->Args({2, 20, 2})->Args({2, 20, 8})->Args({1, 258, 8})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
-// A grillage of 10 girders x 1000 sections (30,000 equations) in its node
-// ranks' order: numbered section by section (3), girder by girder (4).
+// A grillage of 10 girders x 1000 sections (30,000 equations) numbered
+// section by section (3) or girder by girder (4): in the program's order, then
+// in the user's ranks (the largest of the models, and a grid and a lattice).
 BENCHMARK(BM_CielFactorisation)->Args({3, 1000, 1})->Args({4, 1000, 1})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_CielFactorisationRangsUtilisateur)->Args({3, 1000, 1})->Args({4, 1000, 1})->Args({1, 258, 1})
+    ->Args({2, 20, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CielResolution)->Args({1, 258, 1})->Args({1, 258, 4})->Args({1, 258, 8})->Args({2, 20, 1})->Args({2, 20, 2})
     ->Args({2, 20, 4})->Args({2, 20, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dpbtrf)->Args({0, 500000})->Args({1, 58})->Args({1, 129})->Args({1, 183})

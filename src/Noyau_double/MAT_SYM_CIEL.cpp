@@ -355,6 +355,53 @@ void MAT_SYM_ORDRE_NOEUDS(std::int32_t n, std::span<const std::array<std::int32_
   }
 }
 
+void MAT_SYM_LIAISONS_ELEMENT(std::span<const std::int32_t> rgs, std::vector<std::array<std::int32_t, 2>>& liaisons) {
+  for (std::size_t i = 0; i < rgs.size(); ++i) {
+    liaisons.push_back({rgs[i], rgs[i]});
+    for (std::size_t k = 0; k < i; ++k) liaisons.push_back({rgs[k], rgs[i]});
+  }
+}
+
+std::int64_t MAT_SYM_PROFIL_ORDRE(int ndl, std::span<const std::array<std::int32_t, 2>> liaisons,
+                                  std::span<const std::int32_t> rang_nouveau, std::span<std::int32_t> lien) {
+  std::fill(lien.begin(), lien.end(), 0);
+  for (const auto& l : liaisons) {
+    const std::int32_t a = rang_nouveau[l[0] - 1], b = rang_nouveau[l[1] - 1], m = std::min(a, b);
+    for (const std::int32_t p : {a, b}) {
+      std::int32_t& x = lien[std::size_t(p - 1)];
+      if (x == 0 || m < x) x = m;
+    }
+  }
+  const std::int64_t n = ndl;
+  std::int64_t total = 0;
+  for (std::size_t p = 1; p <= lien.size(); ++p)
+    if (lien[p - 1] > 0) total += n * n * (std::int64_t(p) - lien[p - 1]) + n * (n - 1) / 2;
+  return total;
+}
+
+std::int64_t MAT_SYM_ORDRE_PROFIL_COURT(std::int32_t nb_noeuds, int ndl,
+                                        std::span<const std::array<std::int32_t, 2>> liaisons,
+                                        std::int64_t profil_rangs, std::vector<std::int32_t>& rang_nouveau,
+                                        std::vector<std::int32_t>& lien) {
+  // Tables per node, not per equation: NDL times shorter.
+  const std::size_t n = static_cast<std::size_t>(nb_noeuds);
+  std::vector<std::int32_t> essai(n), l_essai(n);
+  std::int64_t meilleur = profil_rangs;
+  for (auto methode : {ORDRE_SLOAN, ORDRE_RCM}) {
+    int code = 0;
+    MAT_SYM_ORDRE_NOEUDS(nb_noeuds, liaisons, methode, essai, code);
+    if (code != 0) continue;
+    const std::int64_t profil = MAT_SYM_PROFIL_ORDRE(ndl, liaisons, essai, l_essai);
+    if (profil >= meilleur) continue;
+    meilleur = profil;
+    rang_nouveau.swap(essai);
+    lien.swap(l_essai);
+    essai.resize(n);
+    l_essai.resize(n);
+  }
+  return meilleur;
+}
+
 // ---- assembly --------------------------------------------------------------
 
 void MAT_SYM_ASSEMBLE_MR_BLOCS(std::span<const std::int32_t> rgs, int ndl,

@@ -100,6 +100,29 @@ enum MethodeOrdre : int { ORDRE_RCM = 1, ORDRE_SLOAN = 2 };
 void MAT_SYM_ORDRE_NOEUDS(std::int32_t nb_noeuds, std::span<const std::array<std::int32_t, 2>> liaisons,
                           MethodeOrdre methode, std::span<std::int32_t> rang_nouveau, int& ier);
 
+// The node pairs of an element of node ranks rgs, as the orders above take
+// them: (r, r) for each node, (a, b) for each pair of its nodes.
+void MAT_SYM_LIAISONS_ELEMENT(std::span<const std::int32_t> rgs, std::vector<std::array<std::int32_t, 2>>& liaisons);
+
+// The profile of the elements `liaisons` with node r at rank
+// rang_nouveau[r - 1], for NDL ndl: lien[p - 1] receives the lowest rank the
+// node at rank p is joined to (p itself for a one-node element, 0 for a node
+// of no element); direction d of the node at rank p is then
+// ndl (p - lien) + d - 1 high. Returns the profile length.
+std::int64_t MAT_SYM_PROFIL_ORDRE(int ndl, std::span<const std::array<std::int32_t, 2>> liaisons,
+                                  std::span<const std::int32_t> rang_nouveau, std::span<std::int32_t> lien);
+
+// The order a stiffness is factorised in: Sloan's or reverse Cuthill-McKee's,
+// whichever profile is shorter, kept only when shorter than profil_rangs
+// (that of the node ranks' own order). Returns the profile of the order kept:
+// below profil_rangs when one was, rang_nouveau and lien (nb_noeuds entries)
+// then holding it as MAT_SYM_PROFIL_ORDRE gives them; otherwise profil_rangs,
+// both left as they were. Throws std::bad_alloc when its tables cannot be had.
+std::int64_t MAT_SYM_ORDRE_PROFIL_COURT(std::int32_t nb_noeuds, int ndl,
+                                        std::span<const std::array<std::int32_t, 2>> liaisons,
+                                        std::int64_t profil_rangs, std::vector<std::int32_t>& rang_nouveau,
+                                        std::vector<std::int32_t>& lien);
+
 // ---- assembly --------------------------------------------------------------
 // Adds an element matrix given by NDL x NDL blocks (see the header). The
 // element's profile must have been sized.

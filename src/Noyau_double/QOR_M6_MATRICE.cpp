@@ -223,39 +223,14 @@ void M6_MAJ_H_COLS(std::span<const std::int32_t> rgs, VUES::VueK KB, int bloc) {
   const std::int64_t neq = LOC_NBRE_EQUATIONS(KB);
   const auto pt = M0_TAB_ENTIERS(KB, KB.lire(bloc + BM_IKA_PT_DEB_COLS), neq + 1);
   if (bloc == D_BLOC_K) {
-    for (std::size_t i = 0; i < rgs.size(); ++i) {
-      M6_LIAISONS_K.push_back({rgs[i], rgs[i]});
-      for (std::size_t k = 0; k < i; ++k) M6_LIAISONS_K.push_back({rgs[k], rgs[i]});
-    }
+    MAT_SYM_CIEL::MAT_SYM_LIAISONS_ELEMENT(rgs, M6_LIAISONS_K);
     MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), rgs, pt);
     return;
   }
   MAT_SYM_CIEL::MAT_SYM_MAJ_H_COLS(QOR_M1_NDL(KB), M6_Rangs(rgs, LOC_ORDRE(KB, LOC_MOT_ORDRE(bloc))).vue, pt);
 }
 
-// The profile of the elements of M6_LIAISONS_K with the node r at the
-// internal rank nouveau[r - 1]. A column's height is set by the lowest rank
-// its node is joined to: direction d (1..ndl) of the node at rank p, joined
-// down to rank m (p itself for a one-node element), is ndl (p - m) + d - 1
-// high; a node of no element has columns of height 0. lien[p - 1] receives
-// m, or 0 for a node of no element; returns the profile length.
-std::int64_t M6_LIENS_ORDRE(int ndl, std::span<const std::int32_t> nouveau, std::span<std::int32_t> lien) {
-  std::fill(lien.begin(), lien.end(), 0);
-  for (const auto& l : M6_LIAISONS_K) {
-    const std::int32_t a = nouveau[l[0] - 1], b = nouveau[l[1] - 1], m = std::min(a, b);
-    for (const std::int32_t p : {a, b}) {
-      std::int32_t& x = lien[std::size_t(p - 1)];
-      if (x == 0 || m < x) x = m;
-    }
-  }
-  const std::int64_t n = ndl;
-  std::int64_t total = 0;
-  for (std::size_t p = 1; p <= lien.size(); ++p)
-    if (lien[p - 1] > 0) total += n * n * (std::int64_t(p) - lien[p - 1]) + n * (n - 1) / 2;
-  return total;
-}
-
-// The column heights of M6_LIENS_ORDRE into pt (neq + 1 words, the last 0).
+// The column heights of MAT_SYM_PROFIL_ORDRE's links into pt (neq + 1 words, the last 0).
 void M6_HAUTEURS_LIENS(int ndl, std::span<const std::int32_t> lien, std::span<std::int32_t> pt) {
   for (std::size_t p = 1; p <= lien.size(); ++p)
     for (int d = 1; d <= ndl; ++d)
@@ -279,31 +254,12 @@ void M6_ORDONNER_K(VUES::VueK KB, int& ier) {
   std::int64_t total = 0;
   for (std::int64_t e = 0; e < neq; ++e) total += pt[e];
   if (M6_LIAISONS_K.empty() || total == 0) return;
-  // Tables per node, not per equation (the heights follow from the lowest
-  // rank a node is joined to): NDL times shorter, and small enough to come
-  // from memory the process already has rather than from fresh pages.
   std::vector<std::int32_t> nouveau, liens;
-  std::vector<std::int32_t> essai, l_essai;
+  std::int64_t meilleur = total;
   try {
-    nouveau.resize(std::size_t(nn));
-    liens.resize(std::size_t(nn));
-    essai.resize(std::size_t(nn));
-    l_essai.resize(std::size_t(nn));
+    meilleur = MAT_SYM_CIEL::MAT_SYM_ORDRE_PROFIL_COURT(nn, ndl, M6_LIAISONS_K, total, nouveau, liens);
   } catch (const std::bad_alloc&) {
     return;  // the node-rank order serves
-  }
-  // The shorter of Sloan's and reverse Cuthill-McKee's profiles, if it is
-  // shorter than the node ranks'.
-  std::int64_t meilleur = total;
-  for (auto methode : {MAT_SYM_CIEL::ORDRE_SLOAN, MAT_SYM_CIEL::ORDRE_RCM}) {
-    int code = 0;
-    MAT_SYM_CIEL::MAT_SYM_ORDRE_NOEUDS(nn, M6_LIAISONS_K, methode, essai, code);
-    if (code != 0) continue;
-    const std::int64_t profil = M6_LIENS_ORDRE(ndl, essai, l_essai);
-    if (profil >= meilleur) continue;
-    meilleur = profil;
-    nouveau.swap(essai);
-    liens.swap(l_essai);
   }
   if (meilleur >= total) return;
   M6_TABLE_ORDRE(KB, D_IKA_ORDRE_K, ier);

@@ -33,33 +33,42 @@ void LOC_FIXER_MOT(int p, int k, std::int32_t valeur, VUES::VueK KB) {
   M1_FIXER_MOT(LOC_IKA0_POINT(p, KB), k, valeur, KB);
 }
 
-// Reals needed by a point of a type: the abscissa, the values it keeps and,
-// with forces, their jump to the bar's side.
+// Reals needed by a point of a type: the abscissa and the values it keeps.
 int M7_TAILLE_BLOC(int type, int ndl) {
   switch (type) {
-    case POINT_EFFORT: return 1 + 2 * ndl;
+    case POINT_EFFORT:
     case POINT_DEPLA: return 1 + ndl;
-    case POINT_EFFORT_DEPLA: return 1 + 3 * ndl;
+    case POINT_EFFORT_DEPLA: return 1 + 2 * ndl;
     default: return 1;
   }
+}
+
+// Whether a point that keeps forces has room for their jump to the bar's
+// side: only a point that may stand at its bar's end ever takes one (a
+// relative abscissa at the ceiling, or any absolute one, the bar's length
+// being known only later), the others read it as zeros.
+bool M7_AVEC_SAUT(int type, int type_x, double x) {
+  if (type != POINT_EFFORT && type != POINT_EFFORT_DEPLA) return false;
+  return type_x != X_RELATIF || x >= M7_X_RELATIF_PLAFOND;
 }
 
 // WB indices of the forces, the displacements and the jump to the bar's side
 // of point p: block + 1, 0 and block + 1 + NDL for type 400; 0, block + 1 and
 // 0 for 401; block + 1, block + 1 + NDL and block + 1 + 2 NDL for 402; zeros
 // otherwise or when the block is too small to hold them (a point created
-// without values).
+// without values; the jump alone, a point kept without room for it).
 void LOC_IVA_F_IVA_D(int p, std::int32_t& iva_f, std::int32_t& iva_d, VUES::VueK KB, std::int32_t* iva_s = nullptr) {
   iva_f = iva_d = 0;
   if (iva_s) *iva_s = 0;
   const std::int32_t bloc = LOC_VALEUR_KA_DECALE(p, P_IVA, KB);
   const int type = LOC_VALEUR_KA_DECALE(p, P_TYPE, KB);
   const int ndl = QOR_M1_NDL(KB);
-  if (bloc <= 0 || LOC_VALEUR_KA_DECALE(p, P_CAPACITE, KB) < M7_TAILLE_BLOC(type, ndl)) return;
+  const std::int32_t capacite = LOC_VALEUR_KA_DECALE(p, P_CAPACITE, KB);
+  if (bloc <= 0 || capacite < M7_TAILLE_BLOC(type, ndl)) return;
   if (type == POINT_EFFORT || type == POINT_EFFORT_DEPLA) iva_f = bloc + 1;
   if (type == POINT_DEPLA) iva_d = bloc + 1;
   if (type == POINT_EFFORT_DEPLA) iva_d = bloc + 1 + ndl;
-  if (iva_s && iva_f > 0) *iva_s = (iva_d > 0 ? iva_d : iva_f) + ndl;
+  if (iva_s && iva_f > 0 && capacite >= M7_TAILLE_BLOC(type, ndl) + ndl) *iva_s = (iva_d > 0 ? iva_d : iva_f) + ndl;
 }
 
 void M7_LIRE(std::span<double> v, std::int32_t iva, VUES::VueK KB, VUES::VueV WB) {
@@ -101,12 +110,20 @@ void M7_POINT_CREER(int p, int rang_barre, int type_x, double x, int type, bool 
                     int& ier, VUES::VueK KB, VUES::VueV WB) {
   ier = 0;
   if (LOC_IKA0_POINT(p, KB) <= 0) return;
-  const int besoin = avec_valeurs ? M7_TAILLE_BLOC(type, QOR_M1_NDL(KB)) : 1;
+  const int ndl = QOR_M1_NDL(KB);
+  const int besoin = avec_valeurs ? M7_TAILLE_BLOC(type, ndl) + (M7_AVEC_SAUT(type, type_x, x) ? ndl : 0) : 1;
   std::int32_t bloc = LOC_VALEUR_KA_DECALE(p, P_IVA, KB);
   std::int32_t capacite = LOC_VALEUR_KA_DECALE(p, P_CAPACITE, KB);
   if (capacite < besoin || bloc <= 0) {
-    QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(besoin, bloc, KB, WB, ier);
+    // A block that holds the values but not the jump now asked for goes to
+    // a larger one with its values.
+    const bool garder = bloc > 0 && capacite > 1 && avec_valeurs && capacite >= M7_TAILLE_BLOC(type, ndl);
+    std::int32_t nouveau = 0;
+    QOR_M0_MEMOIRE::M0_ESPACE_DOUBLE_NUL(besoin, nouveau, KB, WB, ier);
     if (ier != 0) return;
+    if (garder)
+      for (std::int32_t i = 1; i < capacite; ++i) WB(nouveau + i) = WB.lire(bloc + i);
+    bloc = nouveau;
     capacite = besoin;
   }
   LOC_FIXER_MOT(p, P_ID_BARRE, rang_barre, KB);

@@ -13,7 +13,8 @@
 //        absolute (distance from the bar's origin)
 //   k=5  WB index of the value block: the abscissa, then the forces (400,
 //        402), then the displacements (401; 402 after the forces), then for
-//        a point that keeps forces the jump to the bar's side (below)
+//        a point that keeps forces and may stand at its bar's end the
+//        jump to the bar's side (below)
 //   k=6  capacity of the value block, in reals (1 for a point created
 //        without values)
 //
@@ -42,8 +43,11 @@ inline int M7_POINTS_MAX(VUES::VueK KB) { return KB.lire(QOR_M1_STRUCTURE::D_MAX
 
 // Writes point p: bar rank, kind, type, and the abscissa x as the first real of
 // its value block. The block needs 1 + NDL reals (400, 401) or 1 + 2 NDL (402)
-// with values, 1 without; a block at least that large is kept with its
-// accumulated values, a smaller one is replaced by a new zeroed block (40010).
+// with values, and NDL more for the jump of a point that keeps forces and
+// may stand at its bar's end (a relative abscissa at the ceiling, any
+// absolute one); 1 without values. A block at least that large is kept with
+// its accumulated values, a smaller one is replaced by a new zeroed block
+// (40010), the values of one that held them without the jump carried over.
 // Word 3 is left as it was. The per-bar lists become stale.
 void M7_POINT_CREER(int p, int rang_barre, int type_x, double x, int type, bool avec_valeurs,
                     int& ier, VUES::VueK KB, VUES::VueV WB);

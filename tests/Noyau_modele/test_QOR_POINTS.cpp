@@ -168,9 +168,9 @@ TEST(QOR_G5_POINTS, CallerCodeAndAbsoluteAbscissa) {
 }
 
 TEST(QOR_M7_POINTS, ValuesAccumulateByTypeAndAreZeroed) {
-  Portique z(1, 3);  // NDL 3
-  ASSERT_EQ(z.point(1, 1, 100, 0.5, POINT_EFFORT), 0);
-  ASSERT_EQ(z.point(2, 1, 100, 0.5, POINT_EFFORT_DEPLA), 0);
+  Portique z(1, 3);  // NDL 3; both points at the bar's end, which keep the jump
+  ASSERT_EQ(z.point(1, 1, 101, 10.0, POINT_EFFORT), 0);
+  ASSERT_EQ(z.point(2, 1, 101, 10.0, POINT_EFFORT_DEPLA), 0);
   const std::vector<double> f{1, 2, 3}, d{10, 20, 30};
   std::vector<double> lu(3);
   for (int k = 0; k < 2; ++k) {
@@ -185,7 +185,7 @@ TEST(QOR_M7_POINTS, ValuesAccumulateByTypeAndAreZeroed) {
   EXPECT_EQ(lu, (std::vector<double>{0, 0, 0}));
   M7_POINT_DEPLA(lu, 2, z.KB, z.WB);
   EXPECT_EQ(lu, (std::vector<double>{20, 40, 60}));
-  EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 0.5) << "values never overwrite the abscissa";
+  EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 10.0) << "values never overwrite the abscissa";
   EXPECT_TRUE(M7_POINT_EST_EFFORT(2, z.KB));
   EXPECT_TRUE(M7_POINT_EST_DEPLA(2, z.KB));
   EXPECT_FALSE(M7_POINT_EST_DEPLA(1, z.KB));
@@ -206,7 +206,7 @@ TEST(QOR_M7_POINTS, ValuesAccumulateByTypeAndAreZeroed) {
   EXPECT_EQ(lu, (std::vector<double>{0, 0, 0}));
   M7_POINT_SAUT(lu, 1, z.KB, z.WB);
   EXPECT_EQ(lu, (std::vector<double>{0, 0, 0}));
-  EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 0.5);
+  EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 10.0);
 }
 
 TEST(QOR_M7_POINTS, RedefinitionGrowsTheBlockOnlyWhenNeeded) {
@@ -216,8 +216,8 @@ TEST(QOR_M7_POINTS, RedefinitionGrowsTheBlockOnlyWhenNeeded) {
   M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
   std::int32_t sommet = z.sommet();
   ASSERT_EQ(z.point(1, 1, 100, 0.5, POINT_EFFORT_DEPLA), 0);
-  EXPECT_EQ(z.sommet(), sommet + 8 * 10)
-      << "400 -> 402 takes a block of 1 + 3 NDL (forces, displacements, the forces' jump to the bar's side)";
+  EXPECT_EQ(z.sommet(), sommet + 8 * 7)
+      << "400 -> 402 inside the bar takes a block of 1 + 2 NDL (forces, displacements; no jump there)";
   sommet = z.sommet();
   M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
   ASSERT_EQ(z.point(1, 1, 100, 0.25, POINT_EFFORT), 0);
@@ -226,6 +226,77 @@ TEST(QOR_M7_POINTS, RedefinitionGrowsTheBlockOnlyWhenNeeded) {
   M7_POINT_EFFORT(lu, 1, z.KB, z.WB);
   EXPECT_EQ(lu, f) << "accumulated values kept until the next zeroing";
   EXPECT_EQ(M7_POINT_X(1, z.KB, z.WB), 0.25);
+}
+
+// Room for the forces' jump to the bar's side: a point that keeps forces and
+// may stand at its bar's end (relative abscissa at the ceiling, any absolute
+// one) holds it; a point inside the bar or one of displacements alone reads
+// it as zeros and ignores additions, its own values and its neighbour's
+// block untouched.
+TEST(QOR_M7_POINTS, OnlyPointsThatMayStandAtTheEndKeepTheJump) {
+  struct Cas {
+    int type_x;
+    double x;
+    int type;
+    int reels;  // the block's size, NDL 3
+    bool saut;
+  };
+  const Cas cas[] = {
+      {100, 1.0, POINT_EFFORT, 7, true},       {100, 1.0, POINT_EFFORT_DEPLA, 10, true},
+      {100, 0.0, POINT_EFFORT, 4, false},      {100, 0.5, POINT_EFFORT_DEPLA, 7, false},
+      {100, 1.0, POINT_DEPLA, 4, false},       {101, 0.0, POINT_EFFORT, 7, true},
+      {101, 10.0, POINT_EFFORT_DEPLA, 10, true},
+  };
+  const std::vector<double> f{1, 2, 3}, s{-5, 0, 7};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.type_x << " " << c.x << " " << c.type);
+    Portique z(1, 2);
+    const std::int32_t sommet = z.sommet();
+    ASSERT_EQ(z.point(1, 1, c.type_x, c.x, c.type), 0);
+    EXPECT_EQ(z.sommet(), sommet + 8 * c.reels);
+    ASSERT_EQ(z.point(2, 1, 101, 4.0, POINT_EFFORT), 0);
+    M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
+    M7_POINT_AJOUTER_DEPLA(1, f, z.KB, z.WB);
+    M7_POINT_AJOUTER_SAUT(1, s, z.KB, z.WB);
+    std::vector<double> lu(3);
+    M7_POINT_SAUT(lu, 1, z.KB, z.WB);
+    EXPECT_EQ(lu, c.saut ? s : std::vector<double>(3, 0.0));
+    if (M7_POINT_EST_EFFORT(1, z.KB)) {
+      M7_POINT_EFFORT(lu, 1, z.KB, z.WB);
+      EXPECT_EQ(lu, f);
+    }
+    if (M7_POINT_EST_DEPLA(1, z.KB)) {
+      M7_POINT_DEPLA(lu, 1, z.KB, z.WB);
+      EXPECT_EQ(lu, f);
+    }
+    EXPECT_EQ(M7_POINT_X(2, z.KB, z.WB), 4.0);
+    M7_POINT_EFFORT(lu, 2, z.KB, z.WB);
+    EXPECT_EQ(lu, std::vector<double>(3, 0.0));
+  }
+}
+
+// A point moved from inside its bar to the bar's end takes a block with the
+// jump's room and keeps the values it had accumulated.
+TEST(QOR_M7_POINTS, MovedToTheEndGrowsTheBlockWithItsValues) {
+  Portique z(1, 1);
+  ASSERT_EQ(z.point(1, 1, 100, 0.5, POINT_EFFORT_DEPLA), 0);
+  const std::vector<double> f{1, 2, 3}, d{4, 5, 6}, s{-5, 0, 7};
+  M7_POINT_AJOUTER_EFFORT(1, f, z.KB, z.WB);
+  M7_POINT_AJOUTER_DEPLA(1, d, z.KB, z.WB);
+  const std::int32_t sommet = z.sommet();
+  ASSERT_EQ(z.point(1, 1, 100, 1.0, POINT_EFFORT_DEPLA), 0);
+  EXPECT_EQ(z.sommet(), sommet + 8 * 10);
+  std::vector<double> lu(3);
+  M7_POINT_EFFORT(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, f);
+  M7_POINT_DEPLA(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, d);
+  M7_POINT_SAUT(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, std::vector<double>(3, 0.0));
+  M7_POINT_AJOUTER_SAUT(1, s, z.KB, z.WB);
+  M7_POINT_SAUT(lu, 1, z.KB, z.WB);
+  EXPECT_EQ(lu, s);
+  EXPECT_EQ(M7_POINT_X(1, z.KB, z.WB), M7_X_RELATIF_PLAFOND);
 }
 
 TEST(QOR_M7_POINTS, PointsWithoutValuesIgnoreValueOperations) {

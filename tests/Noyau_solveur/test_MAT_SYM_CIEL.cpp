@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -176,6 +177,93 @@ TEST(MatSymCiel, BarreRangsInversesDonneLesHauteursEtLeBlocTranspose) {
   MAT_SYM_ASSEMBLE_MR_BLOCS(std::vector<std::int32_t>{5, 2}, 3, blocs, c.diag, c.sup, c.pt);
   for (int l = 1; l <= 3; ++l)
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(c.terme(3 + l, 12 + m), 10 * m + l);
+}
+
+// The profile of an order, from the node pairs alone, is the one the
+// skyline sizes for the same elements renumbered: a 3 x 5 grillage numbered
+// at random, a three-node element, a node held by a one-node element alone
+// and a node of no element, in three and six directions.
+TEST(MatSymCiel, ProfilDUnOrdreEgalLeDimensionnementDesElementsRenumerotes) {
+  const int nn = 17;  // 15 grillage nodes, node 16 alone, node 17 in nothing
+  std::vector<std::vector<std::int32_t>> elements;
+  for (int g = 0; g < 3; ++g)
+    for (int s = 0; s < 5; ++s) {
+      const std::int32_t r = g * 5 + s + 1;
+      if (s + 1 < 5) elements.push_back({r, r + 1});
+      if (g + 1 < 3) elements.push_back({r, r + 5});
+    }
+  elements.push_back({1, 8, 15});
+  elements.push_back({16});
+  std::vector<std::array<std::int32_t, 2>> liaisons;
+  for (const auto& e : elements) MAT_SYM_LIAISONS_ELEMENT(e, liaisons);
+  std::vector<std::int32_t> rang(nn);
+  std::iota(rang.begin(), rang.end(), 1);
+  std::mt19937 gen(5);
+  for (int essai = 0; essai < 4; ++essai) {
+    if (essai > 0) std::shuffle(rang.begin(), rang.end(), gen);
+    for (int ndl : {3, 6}) {
+      Ciel c(ndl, nn);
+      std::vector<std::vector<std::int32_t>> renum;
+      for (const auto& e : elements) {
+        renum.emplace_back();
+        for (std::int32_t r : e) renum.back().push_back(rang[std::size_t(r - 1)]);
+      }
+      c.dimensionner(renum);
+      std::vector<std::int32_t> lien(nn, -1);
+      EXPECT_EQ(MAT_SYM_PROFIL_ORDRE(ndl, liaisons, rang, lien), std::int64_t(c.sup.size())) << essai << " " << ndl;
+      for (int p = 1; p <= nn; ++p)
+        for (int d = 1; d <= ndl; ++d) {
+          const int j = ndl * (p - 1) + d;
+          EXPECT_EQ(c.pt[j] - c.pt[j - 1], lien[p - 1] > 0 ? ndl * (p - lien[p - 1]) + d - 1 : 0) << p;
+        }
+      EXPECT_EQ(lien[std::size_t(rang[16] - 1)], 0);             // in no element
+      EXPECT_EQ(lien[std::size_t(rang[15] - 1)], rang[15]);      // alone: itself
+    }
+  }
+}
+
+// The order kept is the shorter of Sloan's and reverse Cuthill-McKee's only
+// when it beats the node ranks': a chain of 10 nodes numbered 1, 3, 5, ...,
+// 6, 4, 2 is renumbered along itself, whose profile is by hand
+// (n - 1) NDL^2 + n NDL (NDL - 1) / 2 = 81 + 30 = 111 for NDL 3 (each node
+// joined to the one before it); the chain numbered along itself, or a profile
+// to beat already at 111, keeps the ranks (tables left as given).
+TEST(MatSymCiel, OrdreProfilCourtGardeSeulementSIlRaccourcit) {
+  const int n = 10, ndl = 3;
+  struct Cas {
+    const char* nom;
+    bool alterne;
+    bool renumerote;
+  };
+  for (const Cas& cas : {Cas{"alternee", true, true}, Cas{"le long de la chaine", false, false}}) {
+    SCOPED_TRACE(cas.nom);
+    std::vector<std::int32_t> rang_chaine(n);  // rank of the i-th node along the chain
+    for (int i = 0; i < n; ++i) rang_chaine[i] = !cas.alterne ? i + 1 : (i < n / 2 ? 2 * i + 1 : 2 * (n - i));
+    std::vector<std::vector<std::int32_t>> elements;
+    std::vector<std::array<std::int32_t, 2>> liaisons;
+    for (int i = 0; i + 1 < n; ++i) {
+      elements.push_back({rang_chaine[i], rang_chaine[i + 1]});
+      MAT_SYM_LIAISONS_ELEMENT(elements.back(), liaisons);
+    }
+    Ciel c(ndl, n);
+    c.dimensionner(elements);
+    const std::int64_t profil_rangs = std::int64_t(c.sup.size());
+    EXPECT_EQ(profil_rangs > 111, cas.alterne);
+    std::vector<std::int32_t> rang, lien;
+    const std::int64_t profil = MAT_SYM_ORDRE_PROFIL_COURT(n, ndl, liaisons, profil_rangs, rang, lien);
+    EXPECT_EQ(profil, 111);
+    EXPECT_EQ(!rang.empty(), cas.renumerote);
+    if (cas.renumerote) {
+      // Consecutive nodes of the chain at consecutive ranks.
+      for (int i = 0; i + 1 < n; ++i)
+        EXPECT_EQ(std::abs(rang[std::size_t(rang_chaine[i] - 1)] - rang[std::size_t(rang_chaine[i + 1] - 1)]), 1) << i;
+      EXPECT_EQ(MAT_SYM_PROFIL_ORDRE(ndl, liaisons, rang, lien), 111);
+      // Nothing shorter than 111 to beat it: the ranks stay.
+      std::vector<std::int32_t> r2, l2;
+      EXPECT_EQ(MAT_SYM_ORDRE_PROFIL_COURT(n, ndl, liaisons, 111, r2, l2), 111);
+      EXPECT_TRUE(r2.empty());
+    }
+  }
 }
 
 TEST(MatSymCiel, BlocDiagonalNeLitQueSonTriangleSuperieur) {
