@@ -391,12 +391,14 @@ void QOR_CALCUL_CHARGE_MOBILE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, CAR_M
     ier = P::PILOTE_ECHEC;
     return;
   }
-  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge mobile")) {
+  // The activation says itself why it fails (a bar without material...).
+  if (!P::PIL_ACTIVER(KA, c, e) || e != 0) {
     ier = P::PILOTE_ECHEC;
     return;
   }
-  // The activation says itself why it fails (a bar without material...).
-  if (!P::PIL_ACTIVER(KA, c, e) || e != 0) {
+  // A special bar is seen in service once the bars are put in service.
+  if (P::PIL_REFUSER_SPECIALE(c, "calcul charge mobile")) {
+    P::PIL_LIBERER(c);
     ier = P::PILOTE_ECHEC;
     return;
   }

@@ -75,6 +75,13 @@ ZONES
 1 LARG 3.0
 )";
 
+// The span's bar 2 made a special bar (its shear spring yields at 200 kN).
+std::string LOC_SPECIALE(std::string d) {
+  const std::string tout = "TOUT SX 6.5 IZ 4.2 VY 0.9 WY 1.6\n";
+  d.replace(d.find(tout), tout.size(), "1 SX 6.5 IZ 4.2 VY 0.9 WY 1.6\nSPECIALE 2 BETAK 1. 1. 1.\nEFFORT 0. 200. 0.\n");
+  return d;
+}
+
 class ArretsNommes : public ProgrammeCalcul {};
 
 TEST_F(ArretsNommes, EachRunThatStopsSaysWhy) {
@@ -94,6 +101,11 @@ TEST_F(ArretsNommes, EachRunThatStopsSaysWhy) {
       {"tablier de deux lignes paralleles", std::string(DEUX_LIGNES) + "SURCH 1 'LM1'\nREACTIONS FZ\nZONE 1\nLM1 CARAC\n"
                                                                        "EXECUTER SURCH\n",
        {"tablier non enregistre : la barre 3 ne part pas d'un bout de la barre 2", "tablier non defini"}},
+      // Bar 2 special (its springs only a time history follows), in service
+      // from the start: the influence lines refuse it by name.
+      {"barre speciale en service", LOC_SPECIALE(std::string(TRAVEE)) + APPUIS +
+                                        "TABLIER CLASSE 1\nBARRE 1 A 2\nZONES\n1 LARG 3.0\n" + lm1,
+       {"erreur : barre :         2 speciale active, calcul charge mobile impossible"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
