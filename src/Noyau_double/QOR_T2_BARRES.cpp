@@ -15,6 +15,38 @@
 
 namespace QOR_T2_BARRES {
 
+namespace {
+
+// The rigid arms of a bar's end offsets carry its axial force: an arm turned
+// by its node's rotation theta brings the node b theta^2 / 2 nearer the bar
+// (b: the arm's length along the bar, outward from it positive), as a rigid
+// string of length b carrying N stiffens N / b on its ends' offset b theta.
+// Per unit axial force, b is added on each bending rotation of that end
+// (after the releases: the arm turns with its node, not with a hinged end).
+void LOC_BRAS_RIGIDES(int barre, std::size_t n, std::span<double> W, VUES::VueK KB, VUES::VueV WB) {
+  const int dim = n == 6 ? 3 : 2;
+  std::array<double, 6> exc{};
+  QOR_M5_BARRES::M5_BAR_TAB_EXC(std::span(exc.data(), std::size_t(2 * dim)), barre, KB, WB);
+  std::array<double, 3> x{};
+  QOR_M5_BARRES::M5_BAR_LIRE_C_DIR(barre, std::span(x.data(), std::size_t(dim)), KB, WB);
+  // Node to bar end offsets: outward from the bar is -x at the origin, +x at the end.
+  double b[2] = {0.0, 0.0};
+  for (int d = 0; d < dim; ++d) {
+    b[0] += exc[std::size_t(d)] * x[std::size_t(d)];
+    b[1] -= exc[std::size_t(dim + d)] * x[std::size_t(d)];
+  }
+  const std::size_t n2 = 2 * n;
+  for (std::size_t fin = 0; fin < 2; ++fin) {
+    if (b[fin] == 0.0) continue;
+    for (std::size_t r = n == 6 ? 4 : 2; r < n; ++r) {
+      const std::size_t k = fin * n + r;
+      W[k * n2 + k] += b[fin];
+    }
+  }
+}
+
+}  // namespace
+
 void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const double> TAB_N_BAR, bool ok_n,
                    std::span<double> MR_LOC, int& ier, VUES::VueK KB, VUES::VueV WB) {
   (void)ier;
@@ -33,6 +65,7 @@ void T2_BAR_MR_LOC(const SourceRigiditeGeom& source, int barre, std::span<const 
   // in its elastic stiffness: a pin-pin bar keeps the string stiffness N/L
   // of its chord.
   QOR_R2_BARRES::R2_CONDENSER_ARTICULATIONS(barre, int(n), w, KB, WB);
+  LOC_BRAS_RIGIDES(barre, n, w, KB, WB);
   double f = 1.0;
   if (ok_n) {
     const std::size_t i = 2 * std::size_t(barre - 1);

@@ -16,6 +16,7 @@
 #include "../Noyau_elements/ZoneElements.hpp"
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 #include "DZ_Critique/DZZ_TABMODS_MODE_CRITIQUE_BD_MOD.hpp"
+#include "Noyau_double/QOR_M5_BARRES.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace {
@@ -254,6 +255,8 @@ struct Ossature {
   };
   std::vector<std::vector<double>> noeuds;
   std::vector<Barre> barres;
+  // End offsets (node to bar end, global axes, origin then end) by bar.
+  std::vector<std::pair<int, std::vector<double>>> excentrements;
   std::vector<std::pair<int, std::vector<bool>>> appuis;
 
   int noeud(std::vector<double> x) {
@@ -287,7 +290,14 @@ struct Ossature {
       const Barre& r = barres[std::size_t(b - 1)];
       Section s;
       s.Sx = 1.0, s.Ix = 2e-4, s.Iy = r.Iy, s.Iz = r.Iz;  // axially rigid, as the closed forms
-      z.barre(b, r.o, r.e, E, E / 2.6, s, r.art_o, r.art_e);
+      z.barre(b, r.o, r.e, E, E / 2.6, s, r.art_o, r.art_e, false);
+      for (const auto& [num, exc] : excentrements) {
+        if (num != b) continue;
+        int e = -1;
+        QOR_M5_BARRES::M5_BAR_FIXER_TAB_EXC(b, exc, e, z.KB, z.WB);
+        EXPECT_EQ(e, 0);
+      }
+      z.activer_barre(b);
       lst[std::size_t(b - 1)] = b;
       n_bar[std::size_t(2 * (b - 1))] = n_bar[std::size_t(2 * (b - 1) + 1)] = r.N;
     }
@@ -418,6 +428,66 @@ TEST_F(ChargeCritique, BarresArticuleesContreFormesFermees) {
     SCOPED_TRACE(c.nom);
     int ier = -1;
     const std::vector<double> f = c.o.facteurs(int(c.attendus.size()), ier);
+    ASSERT_EQ(ier, 0);
+    ASSERT_EQ(f.size(), c.attendus.size());
+    for (std::size_t k = 0; k < f.size(); ++k)
+      EXPECT_NEAR(f[k], c.attendus[k], (k == 0 ? 2e-4 : 1e-3) * c.attendus[k]) << "mode " << k + 1;
+  }
+}
+
+// A cantilever whose flexible part a (four bars) ends under its loaded node
+// at a rigid arm, an end offset of its last bar (Timoshenko & Gere 1961,
+// §2.2): the arm b along the bar carries the load and turns with the head,
+// which moves by y(a) + b y'(a): EI y'' = P (d - y) gives k a tan(k a) = a/b.
+// The arm is the origin's offset when the bars run from the head down. An
+// arm across the bar (the load beside the column's top) moves the load at
+// second order only across: Euler's cantilever of length a, pi2 EI / (4 a2).
+// In space the arm acts in both bending planes.
+TEST_F(ChargeCritique, BrasRigidesContreFormesFermees) {
+  int e = -1;
+  DZZ::DZZ_TABMODS_ECRIRE_INITIAL(10, false, e);
+  ASSERT_EQ(e, 0);
+  constexpr double a = 4.0, b = 2.0, EI = E * I;
+  const double ka = racine([](double u) { return u * std::tan(u) - a / b; }, 0.1, 1.5);
+  const double le_bras = ka * ka * EI / (a * a), sans_bras = std::numbers::pi * std::numbers::pi * EI / (4 * a * a);
+  struct Cas {
+    const char* nom;
+    int type;
+    std::vector<double> tete, exc_fin;  // the head node; the head's offset (head to bar end)
+    bool vers_le_bas;                   // bars from the head down to the foot
+    std::vector<double> attendus;
+  };
+  const Cas cas[] = {
+      {"arm at the bar's end", 210, {0, a + b}, {0, -b}, false, {le_bras}},
+      {"arm at the bar's origin", 210, {0, a + b}, {0, -b}, true, {le_bras}},
+      {"arm across the bar", 210, {b, a}, {-b, 0}, false, {sans_bras}},
+      {"arm at the bar's end, in space", 310, {0, 0, a + b}, {0, 0, -b}, false, {le_bras, le_bras}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Ossature o(c.type);
+    const bool espace = c.type == 310;
+    const auto point = [&](double z) { return espace ? std::vector<double>{0, 0, z} : std::vector<double>{0, z}; };
+    const int pied = o.noeud(point(0));
+    std::vector<int> chaine{pied};
+    for (int k = 1; k < 4; ++k) chaine.push_back(o.noeud(point(a * k / 4)));
+    const int tete = o.noeud(c.tete);
+    chaine.push_back(tete);
+    const std::size_t dim = espace ? 3 : 2;
+    std::vector<double> exc(2 * dim, 0.0);
+    for (std::size_t k = 0; k + 1 < chaine.size(); ++k) {
+      const int n1 = chaine[k], n2 = chaine[k + 1];
+      if (c.vers_le_bas)
+        o.barres.push_back({n2, n1, I, I, 1.0, 0, 0});
+      else
+        o.barres.push_back({n1, n2, I, I, 1.0, 0, 0});
+    }
+    // The head's bar: the last one, its end at the head (or its origin).
+    for (std::size_t d = 0; d < dim; ++d) exc[(c.vers_le_bas ? 0 : dim) + d] = c.exc_fin[d];
+    o.excentrements.push_back({int(o.barres.size()), exc});
+    o.appuis = {{pied, std::vector<bool>(espace ? 6 : 3, true)}};
+    int ier = -1;
+    const std::vector<double> f = o.facteurs(int(c.attendus.size()), ier);
     ASSERT_EQ(ier, 0);
     ASSERT_EQ(f.size(), c.attendus.size());
     for (std::size_t k = 0; k < f.size(); ++k)
