@@ -97,17 +97,24 @@ def jacobi(A, tol=1e-14, iterations=200):
     return [A[i][i] for i in ordre], [[V[k][i] for i in ordre] for k in range(n)]
 
 
+def inverse_triangulaire(L):
+    """The inverse of a lower triangular L, by forward substitution column
+    by column."""
+    n = len(L)
+    X = zeros(n, n)
+    for j in range(n):
+        for i in range(n):
+            s = (1.0 if i == j else 0.0) - sum(L[i][k] * X[k][j] for k in range(i))
+            X[i][j] = s / L[i][i]
+    return X
+
+
 def modes_generalises(K, M):
     """K phi = lambda M phi for symmetric K and positive definite M:
     (lambdas ascending, vectors M-normalised as a list of vectors)."""
     n = len(K)
     L = cholesky(M)
-    # Linv by forward substitution, column by column.
-    Linv = zeros(n, n)
-    for j in range(n):
-        for i in range(n):
-            s = (1.0 if i == j else 0.0) - sum(L[i][k] * Linv[k][j] for k in range(i))
-            Linv[i][j] = s / L[i][i]
+    Linv = inverse_triangulaire(L)
     A = [[sum(Linv[i][k] * sum(K[k][l] * Linv[j][l] for l in range(n)) for k in range(n)) for j in range(n)]
          for i in range(n)]
     valeurs, Y = jacobi(A)
@@ -336,6 +343,20 @@ def maximum_1d(f, a, b, n=400, tol=1e-10):
     return max((f(a + meilleur * pas), a + meilleur * pas), (f(x), x))
 
 
+def passage_plan(c, s, excentrements):
+    """Local end DOFs of a plane bar from its nodes' global DOFs: rotation
+    to the bar's axes (cosines c, s) after the rigid offsets (u_end = u - t ey,
+    v_end = v + t ex), one offset (ex, ey) per end."""
+    T = zeros(6, 6)
+    for k, (ex, ey) in zip((0, 3), excentrements):
+        R = [[c, s, 0.0], [-s, c, 0.0], [0.0, 0.0, 1.0]]
+        A = [[1.0, 0.0, -ey], [0.0, 1.0, ex], [0.0, 0.0, 1.0]]
+        for a in range(3):
+            for d in range(3):
+                T[k + a][k + d] = sum(R[a][m] * A[m][d] for m in range(3))
+    return T
+
+
 def raideur_barre(ka, kb, liberations):
     """Local stiffness on (u1, v1, t1, u2, v2, t2) of a bar: axial ka, the
     bending block kb on (v1, t1, v2, t2), the released end rotations
@@ -389,18 +410,8 @@ class Portique(Structure):
         return raideur_barre(b["EA"] / L, flexion_timoshenko(b["EI"], b["GAs"], L), b["liberations"])
 
     def passage(self, num):
-        """Local end DOFs from the nodes' global DOFs: rotation to the bar's
-        axes after the rigid offsets (u_end = u - t ey, v_end = v + t ex)."""
         b = self.barres[num]
-        c, s = b["c"], b["s"]
-        T = zeros(6, 6)
-        for k, (ex, ey) in zip((0, 3), b["excentrements"]):
-            R = [[c, s, 0.0], [-s, c, 0.0], [0.0, 0.0, 1.0]]
-            A = [[1.0, 0.0, -ey], [0.0, 1.0, ex], [0.0, 0.0, 1.0]]
-            for a in range(3):
-                for d in range(3):
-                    T[k + a][k + d] = sum(R[a][m] * A[m][d] for m in range(3))
-        return T
+        return passage_plan(b["c"], b["s"], b["excentrements"])
 
     def raideur_globale(self, num):
         return transformer(self.passage(num), self.raideur_locale(num))

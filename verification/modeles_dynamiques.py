@@ -18,7 +18,7 @@ from __future__ import annotations
 
 import math
 
-from modeles import cholesky, jacobi, resoudre, scalaire, zeros
+from modeles import cholesky, flexion_timoshenko, inverse_triangulaire, jacobi, passage_plan, resoudre, scalaire, zeros
 
 # ---------------------------------------------------------------- algebra
 
@@ -39,16 +39,6 @@ def congruence(T, A):
 
 def mat_vec(A, x):
     return [sum(a * b for a, b in zip(r, x)) for r in A]
-
-
-def inverse_triangulaire(L):
-    n = len(L)
-    X = zeros(n, n)
-    for j in range(n):
-        for i in range(n):
-            s = (1.0 if i == j else 0.0) - sum(L[i][k] * X[k][j] for k in range(i))
-            X[i][j] = s / L[i][i]
-    return X
 
 
 GAUSS5 = [(-0.9061798459386640, 0.2369268850561891), (-0.5384693101056831, 0.4786286704993665),
@@ -96,13 +86,8 @@ def geometrique_flexion(L):
 
 def flexion(EI, GAs, L):
     """Bending stiffness on (v1, t1, v2, t2), shear deformation included
-    when GAs is given (Przemieniecki 5.115)."""
-    phi = 12 * EI / (GAs * L * L) if GAs else 0.0
-    c = EI / (L ** 3 * (1 + phi))
-    return [[12 * c, 6 * L * c, -12 * c, 6 * L * c],
-            [6 * L * c, (4 + phi) * L * L * c, -6 * L * c, (2 - phi) * L * L * c],
-            [-12 * c, -6 * L * c, 12 * c, -6 * L * c],
-            [6 * L * c, (2 - phi) * L * L * c, -6 * L * c, (4 + phi) * L * L * c]]
+    when GAs is given."""
+    return flexion_timoshenko(EI, GAs, L)
 
 
 def placer(grand, petit, positions, signes=None):
@@ -250,19 +235,8 @@ class Plan(Modele):
         self.assembler(num, congruence(T, k), congruence(T, m) if m is not None else None, congruence(T, kg))
 
     def passage(self, num):
-        """Local end degrees of freedom from the nodes' global ones: the
-        rigid offsets (u_end = u - t ey, v_end = v + t ex), then the turn
-        to the bar's axes."""
         b = self.barres[num]
-        c, s = b["c"], b["s"]
-        T = zeros(6, 6)
-        for k, (ex, ey) in zip((0, 3), b["excentrements"]):
-            R = [[c, s, 0.0], [-s, c, 0.0], [0.0, 0.0, 1.0]]
-            A = [[1.0, 0.0, -ey], [0.0, 1.0, ex], [0.0, 0.0, 1.0]]
-            for a in range(3):
-                for d in range(3):
-                    T[k + a][k + d] = sum(R[a][m] * A[m][d] for m in range(3))
-        return T
+        return passage_plan(b["c"], b["s"], b["excentrements"])
 
 
 def repere(x, beta=0.0):

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Exemples/ListingResultats.hpp"
@@ -46,6 +48,26 @@ class Lancement : public ::testing::Test {
 };
 
 // a and b agree within `rel` of the larger of their magnitudes and `echelle`.
+// A local maximum of e(c) refined from c0, a best of a sweep every
+// centimetre: sought every millimetre around c0, then by golden sections to
+// 1e-9 m. The largest value met and where: {value, c}.
+inline std::pair<double, double> maximum_affine(const std::function<double(double)>& e, double c0, double v0) {
+  double best = v0, cb = c0;
+  for (double c = c0 - 0.01; c <= c0 + 0.01; c += 0.001)
+    if (const double x = e(c); x > best) best = x, cb = c;
+  double a = cb - 0.001, b = cb + 0.001;
+  const double t = (std::sqrt(5.0) - 1) / 2;
+  while (b - a > 1e-9) {
+    const double u = b - t * (b - a), w = a + t * (b - a);
+    if (e(u) > e(w))
+      b = w;
+    else
+      a = u;
+  }
+  const double m = 0.5 * (a + b), em = e(m);
+  return em >= best ? std::pair{em, m} : std::pair{best, cb};
+}
+
 inline ::testing::AssertionResult proches(double a, double b, double rel, double echelle = 0) {
   if (std::abs(a - b) <= rel * std::max({std::abs(a), std::abs(b), echelle})) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a << " vs " << b;

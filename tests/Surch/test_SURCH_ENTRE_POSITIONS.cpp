@@ -22,6 +22,7 @@
 namespace {
 
 using essai_surch::abscisses_listees;
+using essai_surch::maximum_affine;
 using essai_surch::proches;
 
 // ---- the exact lines --------------------------------------------------------------------------
@@ -160,20 +161,7 @@ Extreme extreme(const Vehicule& v, double q, int s, const Ligne& f, const Ligne&
     double meilleur = 0.0, cb = 0.0;
     for (std::size_t i = 1; i + 1 < ec.size(); ++i) {
       if (!(ec[i] >= ec[i - 1] && ec[i] >= ec[i + 1] && ec[i] > 0)) continue;
-      const double c0 = -2.0 + 0.01 * double(i);
-      double best = ec[i], c1 = c0;
-      for (double c = c0 - 0.01; c <= c0 + 0.01; c += 0.001)
-        if (const double x = e(c); x > best) best = x, c1 = c;
-      double a = c1 - 0.001, b = c1 + 0.001;
-      const double t = (std::sqrt(5.0) - 1) / 2;
-      while (b - a > 1e-9) {
-        const double u = b - t * (b - a), w = a + t * (b - a);
-        if (e(u) > e(w))
-          b = w;
-        else
-          a = u;
-      }
-      if (const double x = e(0.5 * (a + b)); x > meilleur) meilleur = x, cb = 0.5 * (a + b);
+      if (const auto [x, c] = maximum_affine(e, -2.0 + 0.01 * double(i), ec[i]); x > meilleur) meilleur = x, cb = c;
     }
     if (meilleur > 0) {
       r.effet += effet_vehicule(v, cb, f, plis, L);

@@ -25,6 +25,7 @@ namespace {
 
 using essai_surch::abscisses_listees;
 using essai_surch::memes_chiffres;
+using essai_surch::maximum_affine;
 using essai_surch::proches;
 
 // ---- the brute force -------------------------------------------------------------------------
@@ -76,20 +77,7 @@ double meilleur_le_long(const std::function<double(double)>& e, double c1, doubl
   double meilleur = -1e300;
   for (std::size_t i = 0; i < v.size(); ++i) {
     if ((i > 0 && v[i] < v[i - 1]) || (i + 1 < v.size() && v[i] < v[i + 1])) continue;
-    const double c0 = c1 + 0.01 * double(i);
-    double best = v[i], cb = c0;
-    for (double c = c0 - 0.01; c <= c0 + 0.01; c += 0.001)
-      if (const double x = e(c); x > best) best = x, cb = c;
-    double a = cb - 0.001, b = cb + 0.001;
-    const double t = (std::sqrt(5.0) - 1) / 2;
-    while (b - a > 1e-9) {
-      const double u = b - t * (b - a), w = a + t * (b - a);
-      if (e(u) > e(w))
-        b = w;
-      else
-        a = u;
-    }
-    meilleur = std::max({meilleur, best, e(0.5 * (a + b))});
+    meilleur = std::max(meilleur, maximum_affine(e, c1 + 0.01 * double(i), v[i]).first);
   }
   return meilleur;
 }
