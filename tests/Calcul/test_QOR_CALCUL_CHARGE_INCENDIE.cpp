@@ -631,7 +631,9 @@ TEST_F(Incendie, ShippedTwoSpanBeamRedistributesAsItsHotStiffnessesSay) {
       EXPECT_EQ(b.NACIER, 6);  // one per layout entry, each bar an entry of its own
       // heated from below, every bar loses stiffness as the fire goes on
       EXPECT_LT(b.RKR[1], 1.0);
-      if (n > 1) EXPECT_LT(b.RKR[1], precedente[std::size_t(b.NUM_EXT_BAR)]);
+      if (n > 1) {
+        EXPECT_LT(b.RKR[1], precedente[std::size_t(b.NUM_EXT_BAR)]);
+      }
       precedente[std::size_t(b.NUM_EXT_BAR)] = b.RKR[1];
       EI[std::size_t(b.NUM_EXT_BAR)] = b.KR[1];
       k[std::size_t(b.NUM_EXT_BAR)] = b.TAB_DEF_BAR[1];
