@@ -97,12 +97,6 @@ std::string LOC_NOMBRE(double x) {
 
 std::string LOC_MO(double octets) { return LOC_NOMBRE(octets / (1024.0 * 1024.0)) + " Mo"; }
 
-// The user's number of support a (1-based internal).
-std::int32_t LOC_NUM_APPUI(int a) {
-  const auto& t = PRS_MOD::PRS_LST_NUM_EXT_APPUI;
-  return a >= 1 && std::size_t(a) <= t.size() ? std::abs(t[std::size_t(a - 1)]) : a;
-}
-
 bool LOC_REFUSER_TAILLE(const std::string& quoi) {
   QORERR_MOD::QORERR_SIGNALER(MSG_TAILLE, 0, 0, quoi);
   return false;
@@ -235,7 +229,7 @@ void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c
       if (d < d2) d2 = d, sa = g.s0 + t, ea = (x[1] - g.y1) * ux - (x[0] - g.x1) * uy;
     }
     if (d2 < std::numeric_limits<double>::max())
-      appuis.push_back({LOC_NUM_APPUI(a), sa, ea});
+      appuis.push_back({PRS_MOD::PRS_NUM_EXT_APPUI(a), sa, ea});
   }
   const double tol = 1e-6 * std::max(s, 1.0);
   double pire = 0;

@@ -2096,15 +2096,7 @@ void LOC_INTEGRALES_PRES_SAUTS(Tables& TR, const PreparationConco& P, const TRQ_
             }
         if (fenetres.empty()) continue;
         // Windows that overlap made one.
-        std::sort(fenetres.begin(), fenetres.end());
-        std::size_t m = 0;
-        for (std::size_t i = 1; i < fenetres.size(); ++i) {
-          if (fenetres[i].first <= fenetres[m].second)
-            fenetres[m].second = std::max(fenetres[m].second, fenetres[i].second);
-          else
-            fenetres[++m] = fenetres[i];
-        }
-        fenetres.resize(m + 1);
+        TRQ_CHT::CHT_FUSIONNER_INTERVALLES(fenetres);
         for (const auto& [a, b] : fenetres)
           for (const auto& [j, beta] : bande.TERMES) integrale[k] += beta * ecart(j, a, b);
       }

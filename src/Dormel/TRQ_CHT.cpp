@@ -1549,6 +1549,19 @@ void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES) {
 
 // ---- where the loads of an extreme were placed ------------------------------------------------
 
+void CHT_FUSIONNER_INTERVALLES(std::vector<std::pair<double, double>>& Z) {
+  if (Z.empty()) return;
+  std::sort(Z.begin(), Z.end());
+  std::size_t m = 0;
+  for (std::size_t i = 1; i < Z.size(); ++i) {
+    if (Z[i].first <= Z[m].second)
+      Z[m].second = std::max(Z[m].second, Z[i].second);
+    else
+      Z[++m] = Z[i];
+  }
+  Z.resize(m + 1);
+}
+
 namespace {
 
 // The zones ZONES (ascending) with the stretches where the partial patches
@@ -1587,13 +1600,7 @@ void LOC_ZONES_PARTIELLES_AXE(const TRQ_T_POSE& pose, double Y1, double Y2, doub
     if (dedans && p.FIN > p.DEBUT) ZONES.emplace_back(debut, pose.POINTS_PARTIELS[p.FIN - 1].X);
   }
   if (ZONES.size() == avant) return;
-  std::sort(ZONES.begin(), ZONES.end());
-  std::size_t m = 0;
-  for (std::size_t i = 1; i < ZONES.size(); ++i) {
-    if (ZONES[i].first <= ZONES[m].second) ZONES[m].second = std::max(ZONES[m].second, ZONES[i].second);
-    else ZONES[++m] = ZONES[i];
-  }
-  ZONES.resize(m + 1);
+  CHT_FUSIONNER_INTERVALLES(ZONES);
   // A stretch of no length (the bound touching y at a point) is none.
   ZONES.erase(std::remove_if(ZONES.begin(), ZONES.end(), [](const auto& z) { return !(z.second > z.first); }),
               ZONES.end());

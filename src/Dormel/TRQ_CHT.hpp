@@ -219,6 +219,9 @@ struct TRQ_T_POSE {
   std::vector<TRQ_T_POINT_PARTIEL> POINTS_PARTIELS;
 };
 
+// Sorts the stretches Z and makes one of those that overlap or touch.
+void CHT_FUSIONNER_INTERVALLES(std::vector<std::pair<double, double>>& Z);
+
 // The Eurocode blocks of a loading, each handed out whole.
 struct TRQ_T_BLOC_VS {               // special vehicle (LM3)
   double COEF_VS = 1.0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dormel/TRQ_CHA.hpp"
@@ -372,4 +373,28 @@ TEST_F(TRQ_CHT_, ModelesDeVoieEurocode) {
   Courant().VS.NUM_VOIE_VS = {1, 4};
   TRQ_CHT_VALIDER_CHARGEMENT();
   EXPECT_EQ(Codes(), std::vector<int>{5160});
+}
+
+// Stretches merged: sorted, those that overlap or touch made one, one inside
+// another taken by it, apart ones kept apart.
+TEST(TRQ_CHT_Intervalles, FusionDesTroncons) {
+  using Z = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* nom;
+    Z avant, apres;
+  } cas[] = {
+      {"vide", {}, {}},
+      {"un seul", {{1, 2}}, {{1, 2}}},
+      {"separes, dans le desordre", {{5, 6}, {1, 2}}, {{1, 2}, {5, 6}}},
+      {"qui se chevauchent", {{1, 3}, {2, 5}}, {{1, 5}}},
+      {"qui se touchent", {{1, 2}, {2, 4}}, {{1, 4}}},
+      {"l'un dans l'autre", {{1, 10}, {2, 3}, {12, 13}}, {{1, 10}, {12, 13}}},
+      {"en chaine", {{4, 6}, {0, 1}, {1, 2}, {5, 8}, {9, 9.5}}, {{0, 2}, {4, 8}, {9, 9.5}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Z z = c.avant;
+    TRQ_CHT::CHT_FUSIONNER_INTERVALLES(z);
+    EXPECT_EQ(z, c.apres);
+  }
 }
