@@ -1,0 +1,3405 @@
+#!/usr/bin/env python3
+"""Twins: every case checked against its own transformations.
+
+    python3 verification/jumeaux.py [--qor PROGRAMME] [-j N] [CAS ...]
+        for each case (a data file of the verification manual, a shipped
+        example, or any data file named by its path), writes the twins each
+        relation asks for (the same structure written another way), runs
+        them all and compares what must be equal or must converge; one line
+        a case and relation: "ok", "ECHEC" with the values that differ,
+        "en attente : <raison>" (jumeaux_en_attente.txt), or
+        "sans objet : <raison>" where the relation cannot be applied soundly;
+        exits with 1 when one fails;
+    python3 verification/jumeaux.py --readme [--resultats r.json]
+        writes the table of relations x kinds of analysis of README.md from
+        the last run's results;
+    python3 verification/jumeaux.py --garder DOSSIER CAS
+        keeps the twins' data files and listings in DOSSIER.
+
+The relations (each with its tolerance and the reason for it beside it in
+RELATIONS below): structure-type twins, bars cut, lumped and consistent
+masses, mode count and run history, bars reversed and objects renumbered,
+mirror, rigid motion, superposition and scaling, units, replayed loading,
+cutting steps.
+"""
+
+from __future__ import annotations
+
+import argparse
+import concurrent.futures
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
+from dataclasses import dataclass, field
+from pathlib import Path
+
+ICI = Path(__file__).resolve().parent
+sys.path.insert(0, str(ICI))
+import manuel  # noqa: E402  (the listing reader of the manual)
+
+RACINE = ICI.parent
+DICTIONNAIRE = RACINE / "src" / "Decode" / "dictionnaire.txt"
+REFERENCE = RACINE / "doc" / "commandes.md"
+EXEMPLES = RACINE / "examples"
+EN_ATTENTE = ICI / "jumeaux_en_attente.txt"
+README = ICI / "README.md"
+
+
+class SansObjet(Exception):
+    """A relation that cannot be applied soundly to a case: its reason."""
+
+
+# ================================================================ words
+
+def plier(mot: str) -> str:
+    """A word as the reader compares it: capitals, no accents."""
+    t = unicodedata.normalize("NFKD", mot)
+    return "".join(c for c in t if not unicodedata.combining(c)).upper().replace("Œ", "OE")
+
+
+@dataclass
+class Dictionnaire:
+    principal: dict  # any word -> its main word
+    commandes: set  # main words of the commands
+    articles: set  # main words of the inline articles (REM, SOIT, ECHO...)
+    variables: set  # main words of the base variables
+    suites: dict  # command -> words a line of the command may start with
+
+
+_DICO = None
+
+
+def dictionnaire() -> Dictionnaire:
+    global _DICO
+    if _DICO is not None:
+        return _DICO
+    principal, commandes, articles, variables = {}, set(), set(), set()
+    for ligne in DICTIONNAIRE.read_text(encoding="utf-8").splitlines():
+        if not re.match(r"^\d+\s*\|", ligne):
+            continue
+        parties = [p.strip() for p in ligne.split("|")]
+        mots = parties[1].split()
+        drapeaux = parties[2]
+        for m in mots:
+            principal[plier(m)] = mots[0]
+        if "C" in drapeaux:
+            commandes.add(mots[0])
+        if "I" in drapeaux:
+            articles.add(mots[0])
+        if "V" in drapeaux:
+            variables.add(mots[0])
+    # EXTRAIRE, SOIT and ECHO are read wherever they stand.
+    articles |= {"SOIT", "ECHO", "EXTRAIRE", "REM"}
+    suites = lire_suites(principal)
+    _DICO = Dictionnaire(principal, commandes, articles, variables, suites)
+    return _DICO
+
+
+# Commands the reference writes on one line of forms whose data go on over
+# the next lines, and commands of one line the layout of their forms spreads.
+SUR_PLUSIEURS_LIGNES = {"DYNAMIQUE"}
+SUR_UNE_LIGNE = {"LISTER", "GENERER"}
+
+
+def lire_suites(principal: dict) -> dict:
+    """For each command of the reference, the words of its forms and of its
+    remark on where it ends: a line led by one of them continues it."""
+    suites = {}
+    if not REFERENCE.exists():
+        return suites
+    texte = REFERENCE.read_text(encoding="utf-8")
+    partie = texte.split("## Commandes", 1)[-1]
+    for bloc in re.split(r"^### ", partie, flags=re.M)[1:]:
+        nom = bloc.split("\n", 1)[0].strip()
+        mots = set()
+        m = re.search(r"Formes :\s*```(.*?)```", bloc, re.S)
+        formes = [l for l in m.group(1).strip().splitlines() if l.strip()] if m else []
+        # A command of one line: its forms all start with its word (and
+        # no remark says where it ends), or the reference says so.
+        plusieurs = ("Fin de la commande" in bloc or (len(formes) > 1 and not all(l.startswith(nom) for l in formes))
+                     or nom in SUR_PLUSIEURS_LIGNES) and nom not in SUR_UNE_LIGNE
+        if not plusieurs:
+            suites[nom] = set()
+            continue
+        if m:
+            sans_valeurs = re.sub(r"<[^>]*>|'[^']*'", " ", m.group(1))
+            mots |= set(re.findall(r"\b[A-Z][A-Z0-9_]*\b", sans_valeurs))
+        fin = re.search(r"Fin de la commande :(.*?)(?:\n- |\n\n|$)", bloc, re.S)
+        if fin:
+            mots |= set(re.findall(r"\b[A-Z][A-Z0-9_]{1,}\b", fin.group(1)))
+        suites[nom] = {principal.get(w, w) for w in mots}
+    # The result requests of the dynamic families lead lines of RESULTATS.
+    suites.setdefault("RESULTATS", set()).update({"SPECT", "HISTO", "MODE", "FLAMB", "INCEN", "FEU"})
+    return suites
+
+
+# ================================================================ tokens
+
+@dataclass
+class Jeton:
+    genre: str  # MOT, NOMBRE, TEXTE, EXPR, VIRGULE, LISTE, AUTRE
+    texte: str  # as written
+    mot: str = ""  # MOT: the main word of the dictionary ('' for a variable name)
+
+    def est(self, *mots) -> bool:
+        return self.genre == "MOT" and self.mot in mots
+
+    @property
+    def valeur_simple(self):
+        return self.genre in ("NOMBRE", "EXPR") or (self.genre == "MOT" and not self.mot)
+
+
+NOMBRE_LANGAGE = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[EeDd][-+]?\d+)?")
+
+
+def decouper(ligne: str) -> tuple:
+    """The tokens of a line, and its comment (REM or ! to the end of the
+    line), as the reader splits them."""
+    d = dictionnaire()
+    jetons = []
+    i, n = 0, len(ligne)
+    while i < n:
+        c = ligne[i]
+        if c in " \t\r\f\v":
+            i += 1
+            continue
+        if c == "!":
+            return jetons, ligne[i:]
+        if c in "'\"":
+            j = i + 1
+            while j < n:
+                if ligne[j] == c:
+                    if j + 1 < n and ligne[j + 1] == c:
+                        j += 2
+                        continue
+                    break
+                j += 1
+            jetons.append(Jeton("TEXTE", ligne[i:j + 1]))
+            i = j + 1
+            continue
+        if c == "(":
+            profondeur, j = 0, i
+            while j < n:
+                if ligne[j] == "(":
+                    profondeur += 1
+                elif ligne[j] == ")":
+                    profondeur -= 1
+                    if profondeur == 0:
+                        break
+                j += 1
+            jetons.append(Jeton("EXPR", ligne[i:j + 1]))
+            i = j + 1
+            continue
+        if c == ",":
+            jetons.append(Jeton("VIRGULE", ","))
+            i += 1
+            continue
+        if c == "$":
+            m = re.match(r"\$\w+", ligne[i:])
+            t = m.group(0) if m else "$"
+            jetons.append(Jeton("LISTE", t))
+            i += len(t)
+            continue
+        m = NOMBRE_LANGAGE.match(ligne, i)
+        if m and (c.isdigit() or c == "." or (c in "+-" and m.end() > i + 1)):
+            jetons.append(Jeton("NOMBRE", m.group(0)))
+            i = m.end()
+            continue
+        m = re.match(r"[^\W\d]\w*", ligne[i:], re.UNICODE)
+        if m:
+            t = m.group(0)
+            mot = d.principal.get(plier(t), "")
+            if mot == "REM":
+                return jetons, ligne[i:]
+            jetons.append(Jeton("MOT", t, mot))
+            i += len(t)
+            continue
+        jetons.append(Jeton("AUTRE", c))
+        i += 1
+    return jetons, ""
+
+
+@dataclass
+class Ligne:
+    """A line of a data file: its tokens and comment, or a line the writer
+    composed (texte). `numero` is the line of the file it comes from."""
+    jetons: list
+    commentaire: str = ""
+    numero: int = 0
+    brute: str | None = None  # the text as read, kept while the line is not changed
+
+    @property
+    def premier(self):
+        return self.jetons[0] if self.jetons else None
+
+    def texte(self) -> str:
+        if self.brute is not None:
+            return self.brute
+        t = ""
+        for j in self.jetons:
+            if j.genre == "VIRGULE" or not t:
+                t += j.texte
+            else:
+                t += " " + j.texte
+        if self.commentaire:
+            t = (t + " " + self.commentaire) if t else self.commentaire
+        return t
+
+    def mots(self) -> list:
+        return [j.mot for j in self.jetons if j.genre == "MOT"]
+
+    def changer(self, jetons: list) -> "Ligne":
+        return Ligne(jetons, self.commentaire, self.numero)
+
+
+def ligne_de(texte: str, numero: int = 0) -> Ligne:
+    jetons, commentaire = decouper(texte)
+    return Ligne(jetons, commentaire, numero)
+
+
+@dataclass
+class Commande:
+    """A command and the lines it reads (its own first)."""
+    nom: str  # main word, or '' for the lines before any command (comments)
+    lignes: list
+
+    @property
+    def tete(self) -> Ligne:
+        return self.lignes[0]
+
+    def texte(self) -> str:
+        return "\n".join(l.texte() for l in self.lignes)
+
+
+def lire_donnees(texte: str) -> list:
+    """The commands of a data file, each with the lines it reads: a line led
+    by a word of the current command's forms continues it; FIN alone ends
+    it; a line led by another command word starts that command; inline
+    articles (SOIT, ECHO, EXTRAIRE) stand as commands of their own line."""
+    d = dictionnaire()
+    commandes = []
+    courante = None
+    for numero, brute in enumerate(texte.splitlines(), 1):
+        # ';' ends a line as the end of the line does.
+        morceaux = separer_points_virgules(brute)
+        for morceau in morceaux:
+            ligne = ligne_de(morceau, numero)
+            if len(morceaux) == 1:
+                ligne.brute = brute
+            p = ligne.premier
+            if p is None:
+                # Blank or comment: kept with the command it stands in.
+                if courante is None:
+                    courante = Commande("", [])
+                    commandes.append(courante)
+                courante.lignes.append(ligne)
+                continue
+            if p.genre == "MOT" and p.mot in ("SOIT", "ECHO", "EXTRAIRE"):
+                commandes.append(Commande(p.mot, [ligne]))
+                # The command goes on after an inline article.
+                if courante is not None and courante.nom:
+                    courante = Commande(courante.nom + "+", [])
+                    commandes.append(courante)
+                continue
+            if p.genre == "MOT" and p.mot == "FIN" and len(ligne.jetons) == 1:
+                if courante is None:
+                    courante = Commande("", [])
+                    commandes.append(courante)
+                courante.lignes.append(ligne)
+                courante = Commande("", [])
+                commandes.append(courante)
+                continue
+            nom = courante.nom.rstrip("+") if courante else ""
+            if p.genre == "MOT" and p.mot in d.commandes and nom and not continue_commande(nom, ligne, d):
+                courante = Commande(p.mot, [ligne])
+                commandes.append(courante)
+                continue
+            if p.genre == "MOT" and p.mot in d.commandes and not nom:
+                courante = Commande(p.mot, [ligne])
+                commandes.append(courante)
+                continue
+            if courante is None:
+                courante = Commande("", [])
+                commandes.append(courante)
+            courante.lignes.append(ligne)
+    # Commands cut by an inline article are joined back (the article
+    # stays before them: it is read where it stands, and sets only a value).
+    resultat = []
+    for c in commandes:
+        if c.nom.endswith("+"):
+            base = next((r for r in reversed(resultat) if r.nom == c.nom[:-1]), None)
+            if base is not None and c.lignes:
+                base.lignes.extend(c.lignes)
+            elif c.lignes:
+                resultat.append(Commande("", c.lignes))
+            continue
+        if not c.lignes:
+            continue
+        resultat.append(c)
+    return resultat
+
+
+def separer_points_virgules(ligne: str) -> list:
+    morceaux, courant, i, dedans = [], [], 0, None
+    profondeur = 0
+    while i < len(ligne):
+        c = ligne[i]
+        if dedans:
+            courant.append(c)
+            if c == dedans:
+                dedans = None
+        elif c in "'\"":
+            dedans = c
+            courant.append(c)
+        elif c == "(":
+            profondeur += 1
+            courant.append(c)
+        elif c == ")":
+            profondeur -= 1
+            courant.append(c)
+        elif c == "!":
+            courant.append(ligne[i:])
+            break
+        elif c == ";" and profondeur == 0:
+            morceaux.append("".join(courant))
+            courant = []
+        else:
+            courant.append(c)
+            if plier("".join(courant[-3:])) == "REM" and (len(courant) == 3 or not courant[-4].isalnum()) \
+                    and (i + 1 == len(ligne) or not ligne[i + 1].isalnum()):
+                courant.append(ligne[i + 1:])
+                break
+        i += 1
+    morceaux.append("".join(courant))
+    return morceaux
+
+
+def continue_commande(nom: str, ligne: Ligne, d: Dictionnaire) -> bool:
+    p = ligne.premier
+    suites = d.suites.get(nom, set())
+    if p.mot == nom:
+        # CHARG n 'titre' (COMB, ENV...) starts another definition; CHARG
+        # n [facteur] inside a load case includes a stored one.
+        if nom in ("CHARG",) and not any(j.genre == "TEXTE" for j in ligne.jetons):
+            return True
+        return False
+    return p.mot in suites
+
+
+# ================================================================ values
+
+FONCTIONS = {
+    "SQRT": math.sqrt, "ABS": abs, "EXP": math.exp, "LOG": math.log, "LOG10": math.log10, "INT": lambda x: float(int(x)),
+    "SIN": lambda x: math.sin(math.radians(x)), "COS": lambda x: math.cos(math.radians(x)),
+    "TAN": lambda x: math.tan(math.radians(x)), "ASIN": lambda x: math.degrees(math.asin(x)),
+    "ACOS": lambda x: math.degrees(math.acos(x)), "ATAN": lambda x: math.degrees(math.atan(x)),
+}
+
+
+class Inconnue(Exception):
+    """A value the tool cannot know before the run (a variable EXTRAIRE
+    sets, a named list)."""
+
+
+def evaluer(texte: str, variables: dict) -> float:
+    """A number or an expression of the language, with the variables known."""
+    t = texte.strip()
+    if NOMBRE_LANGAGE.fullmatch(t):
+        return float(t.replace("D", "E").replace("d", "e"))
+    morceaux = []
+    for m in re.finditer(r"\s+|(\d+\.?\d*|\.\d+)([EeDd][-+]?\d+)?|[^\W\d]\w*|\*\*|.", t, re.UNICODE):
+        x = m.group(0)
+        if x.isspace():
+            continue
+        if m.group(1) is not None:
+            morceaux.append(x.replace("D", "E").replace("d", "e"))
+        elif re.fullmatch(r"[^\W\d]\w*", x, re.UNICODE):
+            p = plier(x)
+            if p in FONCTIONS:
+                morceaux.append(f"F['{p}']")
+            elif p == "PI":
+                morceaux.append(repr(math.pi))
+            elif p in variables:
+                if variables[p] is None:
+                    raise Inconnue(f"variable {x} connue du seul calcul")
+                morceaux.append(repr(float(variables[p])))
+            else:
+                raise Inconnue(f"variable {x} non definie")
+        elif x == "^":
+            morceaux.append("**")
+        elif x in "+-*/()," or x == "**":
+            morceaux.append(x)
+        else:
+            raise Inconnue(f"expression {texte}")
+    try:
+        return float(eval("".join(morceaux), {"__builtins__": {}}, {"F": FONCTIONS}))
+    except Inconnue:
+        raise
+    except Exception as e:  # noqa: BLE001 - the program would refuse it too
+        raise Inconnue(f"expression {texte} : {e}")
+
+
+def nombre_texte(x: float) -> str:
+    """A value as the writer gives it: 12 significant digits, no exponent
+    where plain digits do."""
+    if x == 0:
+        return "0."
+    if float(int(x)) == x and abs(x) < 1e15:
+        return f"{int(x)}."
+    t = f"{x:.12g}"
+    if "e" in t:
+        mant, exp = t.split("e")
+        return f"{mant}E{int(exp)}"
+    return t
+
+
+def est_valeur(j: Jeton) -> bool:
+    return j.genre in ("NOMBRE", "EXPR") or (j.genre == "MOT" and not j.mot)
+
+
+def valeur(j: Jeton, variables: dict) -> float:
+    if j.genre == "MOT" and not j.mot:
+        p = plier(j.texte)
+        if p in variables and variables[p] is not None:
+            return float(variables[p])
+        raise Inconnue(f"variable {j.texte}")
+    return evaluer(j.texte, variables)
+
+
+def lire_liste(jetons: list, i: int, variables: dict):
+    """A list of numbers at jetons[i]: ('TOUT', i+1) or ([ints], next i); the
+    list stops at a value not preceded by a comma."""
+    if i < len(jetons) and jetons[i].est("TOUT"):
+        return "TOUT", i + 1
+    nombres = []
+    while i < len(jetons):
+        j = jetons[i]
+        if j.genre == "LISTE":
+            raise Inconnue(f"liste nommee {j.texte}")
+        if not est_valeur(j):
+            break
+        a = valeur(j, variables)
+        i += 1
+        if i + 1 < len(jetons) and jetons[i].est("A") and est_valeur(jetons[i + 1]):
+            b = valeur(jetons[i + 1], variables)
+            i += 2
+            pas = 1.0
+            if i + 1 < len(jetons) and jetons[i].est("PAS") and est_valeur(jetons[i + 1]):
+                pas = valeur(jetons[i + 1], variables)
+                i += 2
+            k = 0
+            if pas == 0:
+                raise Inconnue("plage de pas nul")
+            while (a + k * pas <= b + 1e-9 * max(1.0, abs(b))) if pas > 0 else (a + k * pas >= b - 1e-9):
+                nombres.append(int(round(a + k * pas)))
+                k += 1
+        else:
+            nombres.append(int(a))
+        if i < len(jetons) and jetons[i].genre == "VIRGULE":
+            i += 1
+            continue
+        break
+    return nombres, i
+
+
+def ecrire_liste(nombres) -> list:
+    """The tokens of a list of numbers, by ranges: 1 A 20, 22, 30 A 40 PAS 2."""
+    if nombres == "TOUT":
+        return [Jeton("MOT", "TOUT", "TOUT")]
+    vus = sorted(set(nombres))
+    morceaux = []
+    i = 0
+    while i < len(vus):
+        j = i
+        while j + 1 < len(vus) and vus[j + 1] == vus[j] + 1:
+            j += 1
+        if j > i:
+            morceaux.append([vus[i], "A", vus[j]])
+            i = j + 1
+            continue
+        # a run of a constant step of at least three values
+        if i + 2 < len(vus):
+            pas = vus[i + 1] - vus[i]
+            j = i + 1
+            while j + 1 < len(vus) and vus[j + 1] - vus[j] == pas:
+                j += 1
+            if j - i >= 2:
+                morceaux.append([vus[i], "A", vus[j], "PAS", pas])
+                i = j + 1
+                continue
+        morceaux.append([vus[i]])
+        i += 1
+    jetons = []
+    for k, m in enumerate(morceaux):
+        if k:
+            jetons.append(Jeton("VIRGULE", ","))
+        for x in m:
+            jetons.append(Jeton("MOT", x, x) if isinstance(x, str) else Jeton("NOMBRE", str(x)))
+    return jetons
+
+
+def jeton_nombre(x: float) -> Jeton:
+    return Jeton("NOMBRE", nombre_texte(x))
+
+
+def jeton_mot(m: str) -> Jeton:
+    return Jeton("MOT", m, dictionnaire().principal.get(plier(m), m))
+
+
+# ================================================================ the study
+
+TYPES = ("PLAN", "GRILLE", "ESPACE")
+DDL = {"PLAN": ("DX", "DY", "RZ"), "GRILLE": ("RX", "DZ", "RY"), "ESPACE": ("DX", "DY", "DZ", "RX", "RY", "RZ")}
+EFFORTS_NOEUD = {"PLAN": ("FX", "FY", "MZ"), "GRILLE": ("MX", "FZ", "MY"),
+                 "ESPACE": ("FX", "FY", "FZ", "MX", "MY", "MZ")}
+# Drawing and session commands: no results block comes from them; the
+# twins (and the case as it is compared) go without them.
+DESSIN = {"DESSIN", "CLAVIER", "MENUSOURIS", "GEOMETRIE", "SAUVER", "TRACEUR", "IMPRIMER", "EFFACER", "VUE", "ZOOM",
+          "CENTRER", "LEGENDE", "REFERENCE", "NUMEROTER", "NUMAPPUI", "NUMBARRE", "SELECTER", "DESELECTER",
+          "CHERCHE", "MARQUES", "POINT", "COULEUR", "EFFORT", "DEPLA", "CONTR", "PRESS", "VISU", "VALPOINT",
+          "AFFCHARGE", "AFFVAL", "QUIT", "RET", "SOURIS", "MENU", "DEFMENU", "NBMENUS", "ECRAN", "PORT",
+          "PARAMDESSIN", "AIDE", "CONS", "STATISTIQUES", "LISTER", "COUPE", "SYSTEME"}
+
+
+@dataclass
+class Appui:
+    noeud: int
+    ddl: set = field(default_factory=set)
+    elastique: list | None = None  # DIAGONALE or MATRICE terms
+    matrice: bool = False
+    angle: bool = False
+    soulevement: bool = False
+
+
+@dataclass
+class Etude:
+    """What the tool needs to know of a data file: its commands (up to the
+    end of its first structure), its type, and its geometry evaluated."""
+    chemin: Path
+    commandes: list
+    type: str = ""
+    noeuds: dict = field(default_factory=dict)  # number -> [x, y, z]
+    barres: dict = field(default_factory=dict)  # number -> (origin, extremity)
+    appuis: dict = field(default_factory=dict)  # number -> Appui
+    beta: dict = field(default_factory=dict)
+    excentrees: set = field(default_factory=set)
+    articulees: dict = field(default_factory=dict)  # bar -> set of 'ORIGINE'/'EXTREMITE'
+    structure: tuple = (0, 0, 0)
+    nbpte: int = 0
+    inconnues: list = field(default_factory=list)  # why the geometry is not fully known
+    redefinis: set = field(default_factory=set)
+    coupee: str = ""  # why the file was cut (a second structure)
+    variables_finales: dict = field(default_factory=dict)
+    mots: set = field(default_factory=set)  # every main word of the data
+
+    def longueur(self, b: int) -> float:
+        o, e = self.barres[b]
+        return math.dist(self.noeuds[o], self.noeuds[e])
+
+    def noms(self) -> list:
+        return [c.nom for c in self.commandes]
+
+    def a(self, *noms) -> bool:
+        return any(c.nom in noms for c in self.commandes)
+
+
+def lire_etude(chemin: Path, texte: str | None = None) -> Etude:
+    texte = chemin.read_text(encoding="utf-8", errors="replace") if texte is None else texte
+    commandes = lire_donnees(texte)
+    # The study is its first structure: a file that closes it and starts
+    # another (FERMER, a second STRUCTURE) keeps the first only.
+    gardees, vu_structure, coupee = [], False, ""
+    for c in commandes:
+        if c.nom == "STRUCTURE":
+            if vu_structure:
+                coupee = f"seconde STRUCTURE ligne {c.tete.numero}"
+                break
+            vu_structure = True
+        if c.nom == "FERMER":
+            coupee = f"FERMER ligne {c.tete.numero}"
+            break
+        gardees.append(c)
+    e = Etude(chemin, gardees, coupee=coupee)
+    variables = {}
+    for c in gardees:
+        for l in c.lignes:
+            e.mots.update(l.mots())
+        try:
+            lire_commande(e, c, variables)
+        except Inconnue as x:
+            e.inconnues.append(f"{c.nom} ligne {c.tete.numero} : {x}")
+    e.variables_finales = variables
+    return e
+
+
+def lire_commande(e: Etude, c: Commande, variables: dict):
+    nom = c.nom
+    t = c.tete.jetons
+    if nom == "SOIT":
+        lire_soit(c.tete, variables)
+    elif nom == "EXTRAIRE":
+        lire_extraire(e, c.tete, variables)
+    elif nom == "STRUCTURE":
+        vals = [valeur(j, variables) for j in t[1:4] if est_valeur(j)]
+        e.structure = tuple(int(v) for v in vals) + (0,) * (3 - len(vals))
+    elif nom == "OPTIONS":
+        for j in t[1:]:
+            if j.est(*TYPES):
+                e.type = j.mot
+    elif nom == "NBPTE":
+        if len(t) > 1 and est_valeur(t[1]):
+            e.nbpte = int(valeur(t[1], variables))
+    elif nom == "NOEUD":
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                for n, xyz in lire_ligne_noeud(l.jetons, variables, e.type):
+                    if n in e.noeuds:
+                        e.redefinis.add(("noeud", n))
+                    e.noeuds[n] = xyz
+    elif nom == "GENERER":
+        lire_generer(e, t, variables)
+    elif nom == "BARRE":
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                for b, oe in lire_ligne_barre(l.jetons, variables):
+                    if b in e.barres:
+                        e.redefinis.add(("barre", b))
+                    e.barres[b] = oe
+    elif nom == "APPUI":
+        lire_appuis(e, c, variables)
+    elif nom == "BETA":
+        for l in c.lignes[1:]:
+            if l.jetons:
+                barres, i = lire_liste(l.jetons, 0, variables)
+                b = valeur(l.jetons[i], variables) if i < len(l.jetons) and est_valeur(l.jetons[i]) else 0.0
+                for n in (e.barres if barres == "TOUT" else barres):
+                    e.beta[n] = b
+    elif nom == "EXCENTREMENT":
+        for l in c.lignes[1:]:
+            if l.jetons:
+                barres, _ = lire_liste(l.jetons, 0, variables)
+                e.excentrees.update(e.barres if barres == "TOUT" else barres)
+    elif nom == "ARTICULATION":
+        for l in c.lignes[1:]:
+            if l.jetons:
+                barres, _ = lire_liste(l.jetons, 0, variables)
+                bouts = {m for m in l.mots() if m in ("ORIGINE", "EXTREMITE")}
+                for n in (e.barres if barres == "TOUT" else barres):
+                    e.articulees.setdefault(n, set()).update(bouts)
+
+
+def lire_soit(l: Ligne, variables: dict):
+    t = [j for j in l.jetons[1:] if not (j.genre == "AUTRE" and j.texte == "=")]
+    if not t:
+        return
+    nom = plier(t[0].texte)
+    try:
+        variables[nom] = valeur(t[1], variables) if len(t) > 1 else None
+    except Inconnue:
+        variables[nom] = None
+
+
+def lire_extraire(e: Etude, l: Ligne, variables: dict):
+    mots = l.mots()
+    t = l.jetons
+    try:
+        if "GEOMETRIE" in mots and "NOEUD" in mots:
+            i = mots_index(t, "NOEUD")
+            n = int(valeur(t[i + 1], variables))
+            x, y, z = e.noeuds[n]
+            variables.update({"X": x, "Y": y, "Z": z})
+            return
+        if "LONGUEUR" in mots and "BARRE" in mots:
+            i = mots_index(t, "BARRE")
+            variables["LONGUEUR"] = e.longueur(int(valeur(t[i + 1], variables)))
+            return
+    except (Inconnue, KeyError, IndexError):
+        pass
+    for v in dictionnaire().variables:
+        variables[plier(v)] = None
+
+
+def mots_index(jetons: list, *mots) -> int:
+    for i, j in enumerate(jetons):
+        if j.est(*mots):
+            return i
+    return -1
+
+
+def lire_ligne_noeud(t: list, variables: dict, type_: str) -> list:
+    noeuds, i = lire_liste(t, 0, variables)
+    if noeuds == "TOUT":
+        raise Inconnue("NOEUD TOUT")
+    xyz = [0.0, 0.0, 0.0]
+    k = 0
+    while i < len(t):
+        j = t[i]
+        if j.est("X", "Y", "Z") and i + 1 < len(t):
+            xyz["XYZ".index(j.mot)] = valeur(t[i + 1], variables)
+            i += 2
+            continue
+        if est_valeur(j):
+            if k < 3:
+                xyz[k] = valeur(j, variables)
+            k += 1
+            i += 1
+            continue
+        raise Inconnue(f"ligne de noeud : {j.texte}")
+    if type_ != "ESPACE":
+        xyz[2] = 0.0
+    return [(n, list(xyz)) for n in noeuds]
+
+
+def lire_ligne_barre(t: list, variables: dict) -> list:
+    barres, i = lire_liste(t, 0, variables)
+    if barres == "TOUT":
+        raise Inconnue("BARRE TOUT")
+    reste = [j for j in t[i:] if not j.est("DE", "A")]
+    if len(reste) < 2:
+        raise Inconnue("ligne de barre sans ses deux noeuds")
+    o, ex = int(valeur(reste[0], variables)), int(valeur(reste[1], variables))
+    return [(b, (o, ex)) for b in barres]
+
+
+def lire_generer(e: Etude, t: list, variables: dict):
+    n = int(valeur(t[1], variables))
+    i = 2
+    quoi = t[i].mot
+    i += 1
+    if i < len(t) and t[i].est("NOMBRE"):
+        i += 1
+    premier = int(valeur(t[i], variables))
+    i += 1
+    pas = 1
+    valeurs = []
+    nommees = {}
+    while i < len(t):
+        j = t[i]
+        if j.est("X", "Y", "Z", "DE", "A") and i + 2 < len(t):
+            nommees[j.mot] = (valeur(t[i + 1], variables), valeur(t[i + 2], variables))
+            i += 3
+            continue
+        valeurs.append(valeur(j, variables))
+        i += 1
+    if quoi == "NOEUD":
+        # premier [pas] then pairs: an odd count of numbers holds the step.
+        if len(valeurs) % 2 == 1:
+            pas = int(valeurs[0]) or 1
+            valeurs = valeurs[1:]
+        paires = [nommees.get(a) for a in "XYZ"]
+        for k, a in enumerate("XYZ"):
+            if paires[k] is None and 2 * k + 1 < len(valeurs):
+                paires[k] = (valeurs[2 * k], valeurs[2 * k + 1])
+        paires = [p or (0.0, 0.0) for p in paires]
+        for k in range(n):
+            num = premier + k * pas
+            xyz = [p[0] + k * p[1] for p in paires]
+            if e.type != "ESPACE":
+                xyz[2] = 0.0
+            if num in e.noeuds:
+                e.redefinis.add(("noeud", num))
+            e.noeuds[num] = xyz
+    elif quoi == "BARRE":
+        if len(valeurs) % 2 == 1:
+            pas = int(valeurs[0]) or 1
+            valeurs = valeurs[1:]
+        if "DE" in nommees:
+            o, do = nommees["DE"]
+            ex, de = nommees["A"]
+        else:
+            o, do, ex, de = valeurs[:4]
+        for k in range(n):
+            num = premier + k * pas
+            if num in e.barres:
+                e.redefinis.add(("barre", num))
+            e.barres[num] = (int(o + k * do), int(ex + k * de))
+    else:
+        raise Inconnue("GENERER sans NOEUD ni BARRE")
+
+
+def lire_appuis(e: Etude, c: Commande, variables: dict):
+    courants = []
+    for l in c.lignes[1:]:
+        t = l.jetons
+        if not t:
+            continue
+        attendus = {("PLAN", False): 3, ("GRILLE", False): 3, ("ESPACE", False): 6,
+                    ("PLAN", True): 6, ("GRILLE", True): 6, ("ESPACE", True): 21}
+        if courants and all(est_valeur(j) for j in t) and courants[0][1].matrice_en_cours and \
+                len(courants[0][1].elastique) < attendus[(e.type or "PLAN", courants[0][1].matrice)]:
+            for a, ap in courants:
+                ap.elastique.extend(valeur(j, variables) for j in t if est_valeur(j))
+            continue
+        appuis, i = lire_liste(t, 0, variables)
+        if appuis == "TOUT":
+            appuis = sorted(e.appuis)
+        noeuds = None
+        ddl, elastique, matrice, angle, soul, libre = set(), None, False, False, False, False
+        while i < len(t):
+            j = t[i]
+            if j.est("NOEUD"):
+                noeuds, i = lire_liste(t, i + 1, variables)
+                continue
+            if j.est("SOULEVEMENT"):
+                soul = True
+                i += 1
+                while i < len(t) and t[i].est("X", "Y", "Z", "MOINS", "PLUS", "NON"):
+                    if t[i].est("NON"):
+                        soul = False
+                    i += 1
+                continue
+            if j.est("ANGLE"):
+                angle = True
+                i += 2
+                continue
+            if j.est(*DDL["ESPACE"]):
+                ddl.add(j.mot)
+                i += 1
+                continue
+            if j.est("MATRICE", "DIAGONALE"):
+                matrice = matrice or j.est("MATRICE")
+                elastique = elastique or []
+                i += 1
+                continue
+            if j.est("LIBRE"):
+                libre = True
+                i += 1
+                continue
+            if est_valeur(j) and elastique is not None:
+                elastique.append(valeur(j, variables))
+                i += 1
+                continue
+            raise Inconnue(f"ligne d'appui : {j.texte}")
+        courants = []
+        for k, a in enumerate(appuis):
+            n = noeuds[k] if noeuds and k < len(noeuds) else (e.appuis[a].noeud if a in e.appuis else a)
+            ap = Appui(n, ddl, list(elastique) if elastique is not None else None, matrice, angle, soul)
+            ap.matrice_en_cours = elastique is not None
+            if libre:
+                e.appuis.pop(a, None)
+                continue
+            e.appuis[a] = ap
+            courants.append((a, ap))
+
+
+# ================================================================ runs
+
+@dataclass
+class Passage:
+    """One run of a data file: what it wrote."""
+    nom: str
+    code: int
+    listing: str
+    console: str
+    erreurs: str
+    duree: float
+    valeurs: dict = field(default_factory=dict)  # flattened results (see aplatir)
+    blocs: dict = field(default_factory=dict)
+
+    @property
+    def nombre_erreurs(self) -> int:
+        m = re.findall(r"Nombre de messages d'erreur\s*:\s*(\d+)", self.console)
+        return int(m[-1]) if m else 0
+
+
+def lancer_donnees(texte: str, nom: str, qor: Path, annexes: list, duree: float = 120.0,
+                   garder: Path | None = None) -> Passage:
+    debut = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix=f"jumeau_{nom}_") as dossier:
+        d = Path(dossier)
+        for f in annexes:
+            shutil.copy(f, d / f.name)
+        (d / f"{nom}.qor").write_text(texte, encoding="utf-8")
+        try:
+            p = subprocess.run([str(qor), f"{nom}.qor"], cwd=d, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=duree)
+            console, code = p.stdout.decode("utf-8", "replace"), p.returncode
+        except subprocess.TimeoutExpired:
+            console, code = f"plus de {duree:.0f} s", -1
+        listing = "\n".join(f.read_text(encoding="utf-8", errors="replace") for f in sorted(d.glob("*.lis")))
+        erreurs = "\n".join(f.read_text(encoding="utf-8", errors="replace") for f in sorted(d.glob("*.err")))
+        if garder is not None:
+            garder.mkdir(parents=True, exist_ok=True)
+            (garder / f"{nom}.qor").write_text(texte, encoding="utf-8")
+            (garder / f"{nom}.lis").write_text(listing or console, encoding="utf-8")
+            (garder / f"{nom}.console").write_text(console, encoding="utf-8")
+    p = Passage(nom, code, listing or console, console, erreurs, time.monotonic() - debut)
+    p.blocs = manuel.lire_listing(resultats_seuls(p.listing))
+    p.valeurs = aplatir(p.blocs)
+    p.valeurs.update(valeurs_des_cables(p.listing))
+    return p
+
+
+def resultats_seuls(listing: str) -> str:
+    """The listing without what lists the data (LISTER: "--- CABLE : 1 ---",
+    "--- MATERIAU..."), which would run on into the results block before it."""
+    lignes, dedans = [], True
+    for ligne in listing.splitlines():
+        if re.match(r"^\s*--- ", ligne):
+            dedans = bool(re.match(r"^\s*--- RESULTATS ", ligne))
+        if dedans:
+            lignes.append(ligne)
+    return "\n".join(lignes)
+
+
+def valeurs_des_cables(listing: str) -> dict:
+    """The values LISTER CABLE gives of each cable (". Longueur : 50.104")."""
+    valeurs, numero, occ = {}, None, {}
+    for ligne in listing.splitlines():
+        m = re.match(r"^\s*--- CABLE :\s+(\d+)", ligne)
+        if m:
+            numero, occ = int(m.group(1)), {}
+            continue
+        if numero is None:
+            continue
+        if re.match(r"^\s*(---|--|QOR\b)", ligne) or "Liste des barres" in ligne:
+            numero = None
+            continue
+        m = re.match(r"^\s*\.\s*([^:]+?)\s*:\s*(" + manuel.NOMBRE + r")\s*$", ligne)
+        if m:
+            modele = m.group(1) + " : #"
+            k = occ.get(modele, 0)
+            occ[modele] = k + 1
+            valeurs[("L", "CABLE", numero, 0, "", modele, 0, k)] = m.group(2)
+    return valeurs
+
+
+# ---------------------------------------------------------------- flattening
+#
+# Every number of a results block gets a key:
+#   ('T', family, number, listing, table, object key, bound, column, occurrence)
+#       a value of a table (NOEUD, APPUI, BARRE, CABLE); the object key is a
+#       node or support number, or (bar, abscissa), (cable, X);
+#   ('H', family, number, listing, (kind, number, abscissa, sollicitation), time, column)
+#       a value of a history;
+#   ('L', family, number, listing, context, template, index, occurrence)
+#       a number of a labelled line ("Periode 0.20800 sec  Frequence : 4.8078"):
+#       the line with its numbers as '#', the rank of the number in it.
+
+LIGNE_IGNOREE = re.compile(r"^\s*(Titre\s*:|(Noeud|Appui|Barre)\s*:\s*\d+\s*$|Sollicitation\s*:|Temps |>|fin d'execution"
+                           r"|Nombre de messages)")
+
+
+def aplatir(blocs: dict) -> dict:
+    valeurs = {}
+    for (famille, numero), listes in blocs.items():
+        for k, bloc in enumerate(listes):
+            vus = {}
+            for table, lignes in bloc.tables.items():
+                for cle, vals, borne in lignes:
+                    signature = (table, cle, borne, tuple(sorted(vals)))
+                    occ = vus.get(signature, 0)
+                    vus[signature] = occ + 1
+                    for col, texte in vals.items():
+                        if col in ("ABSCISSE",) or (table == "CABLE" and col in ("X",)):
+                            continue
+                        valeurs[("T", famille, numero, k, table, cle, borne, col, occ)] = texte
+            for hcle, pas in bloc.histoire.items():
+                for t, vals in pas:
+                    for col, texte in vals.items():
+                        if col == "ABSCISSE":
+                            continue
+                        valeurs[("H", famille, numero, k, hcle, round(t, 9), col)] = texte
+            contexte = ""
+            occurrences = {}
+            for ligne in bloc.lignes:
+                mots = ligne.split()
+                if not mots or LIGNE_IGNOREE.match(ligne):
+                    continue
+                md = re.search(r"--->\s*Direction\s*:\s*(\S+)", ligne)
+                if md:
+                    contexte = "Direction " + md.group(1).upper()
+                    continue
+                if all(manuel.est_nombre(x) or x in ("Min", "Max") for x in mots):
+                    continue  # a table row, read above
+                nombres = list(re.finditer(r"(?<![\w.])" + manuel.NOMBRE + r"(?![\w.])", ligne))
+                if not nombres:
+                    if ligne.strip().startswith("==>"):
+                        contexte = ligne.strip()
+                    continue
+                if all(not manuel.est_nombre(x) for x in mots[:1]) and len(nombres) == len(mots) - 1 \
+                        and mots[0].upper() in ("NOEUD", "APPUI", "BARRE", "CABLE", "TEMPS"):
+                    continue
+                modele = re.sub(r"\s+", " ", re.sub(r"(?<![\w.])" + manuel.NOMBRE + r"(?![\w.])", "#", ligne)).strip()
+                cle0 = (contexte, modele)
+                occ = occurrences.get(cle0, 0)
+                occurrences[cle0] = occ + 1
+                for i, m in enumerate(nombres):
+                    valeurs[("L", famille, numero, k, contexte, modele, i, occ)] = m.group(0)
+    return valeurs
+
+
+def texte_nombre(t: str) -> float:
+    return manuel.nombre(t)
+
+
+# ---------------------------------------------------------------- correspondence
+
+class Correspondance:
+    """How a value of the case is found in a twin: each key of the case's
+    results gives the twin's keys and the factors whose sum must equal it
+    (None: the value is not compared). The parts below are overridden by
+    the relations; by default the twin lists the same value under the
+    same key."""
+
+    def famille(self, famille: str, numero: int):
+        return famille, numero
+
+    def objet(self, table: str, cle):
+        """The twin's object key: a node, support, (bar, x), (cable, x)."""
+        return cle
+
+    def colonne(self, famille: str, table: str, cle, colonne: str):
+        """[(column, factor)] of the twin for a column of the case."""
+        return [(colonne, 1.0)]
+
+    def histoire(self, hcle):
+        genre, num, x, soll = hcle
+        if genre == "BARRE":
+            o = self.objet("BARRE", (num, x if x is not None else 0.0))
+            if o is None:
+                return None
+            return (genre, o[0], o[1] if x is not None else None, soll)
+        o = self.objet(genre, num)
+        return None if o is None else (genre, o, x, soll)
+
+    def ligne(self, famille: str, contexte: str, modele: str, rang: int):
+        """[((context, template, rank), factor)] of the twin for a labelled number."""
+        return [((contexte, modele, rang), 1.0)]
+
+    def cle(self, cle):
+        if cle[0] == "T":
+            _, f, n, k, table, obj, borne, col, occ = cle
+            fn = self.famille(f, n)
+            if fn is None:
+                return None
+            o = self.objet(table, obj)
+            if o is None:
+                return None
+            cols = self.colonne(f, table, obj, col)
+            if cols is None:
+                return None
+            if cols and isinstance(cols[0][0], tuple):  # (column, bound) for the bounds that swap
+                return [(("T", fn[0], fn[1], k, table, o, b2, c2, occ), a) for (c2, b2), a in cols]
+            return [(("T", fn[0], fn[1], k, table, o, borne, c2, occ), a) for c2, a in cols]
+        if cle[0] == "H":
+            _, f, n, k, hcle, t, col = cle
+            fn = self.famille(f, n)
+            h = self.histoire(hcle)
+            if fn is None or h is None:
+                return None
+            cols = self.colonne(f, hcle[0], hcle[1], col)
+            if cols is None:
+                return None
+            return [(("H", fn[0], fn[1], k, h, t, c2), a) for c2, a in cols]
+        _, f, n, k, ctx, modele, rang, occ = cle
+        fn = self.famille(f, n)
+        if fn is None:
+            return None
+        ls = self.ligne(f, ctx, modele, rang)
+        if ls is None:
+            return None
+        return [(("L", fn[0], fn[1], k, c2, m2, r2, occ), a) for (c2, m2, r2), a in ls]
+
+
+def nom_cle(cle) -> str:
+    if cle[0] == "T":
+        _, f, n, k, table, obj, borne, col, occ = cle
+        o = f"{obj[0]} X {obj[1]:g}" if isinstance(obj, tuple) else str(obj)
+        return " ".join(str(x) for x in (f, n, table, o, col, borne) if x != "") + (f" ({occ + 1}e table)" if occ else "")
+    if cle[0] == "H":
+        _, f, n, k, (g, num, x, soll), t, col = cle
+        return f"{f} {n} {g} {num}" + (f" X {x:g}" if x is not None else "") + f" {col} TEMPS {t:g}"
+    _, f, n, k, ctx, modele, rang, occ = cle
+    return f"{f} {n} '{(ctx + ' ') if ctx else ''}{modele}' n{rang + 1}" + (f" ({occ + 1}e)" if occ else "")
+
+
+@dataclass
+class Ecart:
+    cle: tuple
+    cas: str  # the case's text
+    jumeau: str  # the twin's value (the sum written)
+    ecart: float
+    admis: float
+
+    def texte(self) -> str:
+        if not self.jumeau:  # a sequence: the case, then its twins
+            return f"{nom_cle(self.cle)} : {self.cas} (dernier ecart {self.ecart:.3g} > {self.admis:.3g})"
+        return (f"{nom_cle(self.cle)} : cas {self.cas}, jumeau {self.jumeau} "
+                f"(ecart {self.ecart:.3g} > {self.admis:.3g})")
+
+
+FAMILLES_MODALES = ("MODE", "FLAMB")
+
+
+def echelles(valeurs: dict) -> dict:
+    """The scale of each column of each table: its largest magnitude (a value
+    near 0 is judged against its column), and no less than 1E-8 of the
+    table's largest (a column of round-off beside columns of forces)."""
+    e, tables, blocs, colonnes = {}, {}, {}, {}
+    for cle, t in valeurs.items():
+        g = groupe(cle)
+        v = abs(texte_nombre(t))
+        e[g] = max(e.get(g, 0.0), v)
+        tables[g[:-1]] = max(tables.get(g[:-1], 0.0), v)
+        blocs[cle[1:4]] = max(blocs.get(cle[1:4], 0.0), v)
+        if cle[0] == "H":  # a history's column over all its objects
+            colonnes[(cle[1:4], cle[4][0], cle[6])] = max(colonnes.get((cle[1:4], cle[4][0], cle[6]), 0.0), v)
+    for g in e:
+        if g[0] == "H":
+            e[g] = max(e[g], 1e-8 * colonnes[(g[1:4], g[4][0], g[5])])
+    # and no less than 1E-10 of the block's largest: reactions of round-off
+    # under a self-balanced load, the displacement of a support the program
+    # holds by a spring of 1.5E11
+    return {g: max(v, 1e-8 * tables[g[:-1]], 1e-10 * blocs.get(g[1:4], 0.0)) for g, v in e.items()}
+
+
+def groupe(cle):
+    if cle[0] == "T":
+        return ("T",) + cle[1:5] + (cle[6], cle[7])
+    if cle[0] == "H":
+        return ("H",) + cle[1:5] + (cle[6],)
+    # a labelled number: its rank in the lines of that label over the family
+    return ("L", cle[1], cle[3], cle[4], cle[5], cle[6])
+
+
+def signes_modaux(base: dict, jumeau: dict, corr: Correspondance) -> dict:
+    """The sign of each mode of the twin against the case's (a mode's shape
+    has no sign of its own)."""
+    sommes = {}
+    for cle, t in base.items():
+        if cle[0] != "T" or cle[1] not in FAMILLES_MODALES:
+            continue
+        c2 = corr.cle(cle)
+        if not c2:
+            continue
+        try:
+            w = sum(a * texte_nombre(jumeau[k]) for k, a in c2)
+        except KeyError:
+            continue
+        s = sommes.setdefault(cle[1:4], 0.0)
+        sommes[cle[1:4]] = s + texte_nombre(t) * w
+    return {k: (-1.0 if v < 0 else 1.0) for k, v in sommes.items()}
+
+
+def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu: float = 0.0,
+             filtre=None) -> tuple:
+    garde = filtre(base) if filtre is not None else None
+    """The values of the case its twin does not give within the tolerance
+    (rel of the column's scale, absolu, and half a unit of each value's
+    last printed digit), and the count of values compared."""
+    ech = echelles(base)
+    signes = signes_modaux(base, jumeau, corr)
+    ecarts, n, absents = [], 0, []
+    for cle, t in base.items():
+        if garde is not None and not garde(cle):
+            continue
+        c2 = corr.cle(cle)
+        if not c2:
+            continue
+        try:
+            termes = [(a, jumeau[k]) for k, a in c2]
+        except KeyError:
+            absents.append(cle)
+            continue
+        v = texte_nombre(t)
+        w = sum(a * texte_nombre(x) for a, x in termes)
+        s = signes.get(cle[1:4], 1.0) if cle[1] in FAMILLES_MODALES and cle[0] == "T" else 1.0
+        if cle[0] == "L" and cle[1] in FAMILLES_MODALES and "Facteur" in cle[5]:
+            v, w = abs(v), abs(w)
+        w *= s
+        admis = rel * ech.get(groupe(cle), abs(v)) + absolu + manuel.demi_chiffre(t) \
+            + sum(abs(a) * manuel.demi_chiffre(x) for a, x in termes)
+        n += 1
+        if abs(v - w) > admis:
+            ecrit = termes[0][1] if len(termes) == 1 and termes[0][0] == 1.0 else f"{w:.6g}"
+            ecarts.append(Ecart(cle, t, ecrit, abs(v - w), admis))
+    return ecarts, n, absents
+
+
+def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None) -> tuple:
+    """A sequence that must converge: the case, then twins ever finer; each
+    gap no larger than the one before (to the tolerance)."""
+    base = passages[0].valeurs
+    ech = echelles(base)
+    garde = filtre(base) if filtre is not None else None
+    ecarts, n, absents = [], 0, []
+    for cle, t in base.items():
+        if garde is not None and not garde(cle):
+            continue
+        suite = [texte_nombre(t)]
+        textes = [t]
+        manque = False
+        for p, corr in zip(passages[1:], corrs):
+            c2 = corr.cle(cle)
+            if not c2:
+                manque = None
+                break
+            try:
+                termes = [(a, p.valeurs[k]) for k, a in c2]
+            except KeyError:
+                manque = True
+                break
+            suite.append(sum(a * texte_nombre(x) for a, x in termes))
+            textes.append(termes[0][1] if len(termes) == 1 and termes[0][0] == 1.0 else f"{suite[-1]:.6g}")
+        if manque is None:
+            continue
+        if manque:
+            absents.append(cle)
+            continue
+        if cle[0] == "T" and cle[1] in FAMILLES_MODALES or (cle[0] == "L" and cle[1] in FAMILLES_MODALES
+                                                              and "Facteur" in cle[5]):
+            suite = [abs(x) for x in suite]
+        admis = rel * ech.get(groupe(cle), abs(suite[0])) + absolu + 2 * manuel.demi_chiffre(t)
+        n += 1
+        gaps = [abs(b - a) for a, b in zip(suite, suite[1:])]
+        for g0, g1 in zip(gaps, gaps[1:]):
+            if g1 > g0 + admis:
+                ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
+                break
+    return ecarts, n, absents
+
+
+# ================================================================ writing twins
+
+# Commands that name no object and hold no geometry: a twin keeps them as
+# they are written unless its relation says otherwise.
+NEUTRES = {"", "ERREUR", "LISTING", "TITRE", "PAGE", "ECHO", "SOIT", "MATERIAU", "PRECONTRAINTE", "AMORTISSEMENT",
+           "EUROCODE", "CONVOI", "REPARTIE", "REPARTIE2", "TYPEACIER", "ARMATURES", "EXPOSITION", "FEU",
+           "ANALYSE", "FINIR", "FIN", "EXECUTER", "DORMEL", "NODORMEL", "AFFICHAGE", "COMB", "ENV", "INCEN",
+           "SECTION", "SPECT", "ACCELEROGRAMME", "VALIDER", "ENREGISTRER", "PROJET", "DETRUIRE", "REPRISE"}
+# Commands that hold the structure, its numbering or its loads: each
+# relation says what it does with them, or the case is not for it.
+OBJETS = {"STRUCTURE", "OPTIONS", "NBPTE", "NOEUD", "BARRE", "GENERER", "APPUI", "CARAC", "MATERIAUX", "SECTIONS",
+          "ARTICULATION", "EXCENTREMENT", "BETA", "MASSES", "CHARG", "CABLE", "PHASAGE", "ACTIVER", "DESACTIVER",
+          "ACTIVATION", "TABLIER", "SURCH", "DYNAMIQUE", "CONTRG", "RESULTATS"}
+
+
+class Transformation:
+    """Writes a twin: each command of the study as the relation writes it.
+    `garder`: the commands of OBJETS the relation keeps as they are."""
+    garder: set = set()
+    quoi = "la relation"
+
+    def __init__(self, etude: Etude):
+        self.etude = etude
+        self.variables = {}
+
+    def ecrire(self) -> str:
+        sortie = []
+        self.variables = {}
+        for c in self.etude.commandes:
+            self.courante = c
+            sortie.extend(self.commande(c))
+        if "RESULTATS" not in self.etude.noms() and "EXECUTER" in self.etude.noms():
+            # A case that lists nothing of its own: its results are listed.
+            fin = next((i for i in range(len(sortie) - 1, -1, -1) if re.match(r"^\s*FINIR\b", sortie[i], re.I)),
+                       len(sortie))
+            sortie[fin:fin] = ["RESULTATS CHARG TOUT COMB TOUT ENV TOUT SURCH TOUT PHASAGE TOUT ETAT TOUT "
+                               "NOEUD TOUT APPUI TOUT BARRE TOUT", "FIN"]
+        if "CABLE" in self.etude.noms():
+            # The cables' own values (length, total deviation) are listed
+            # by LISTER CABLE, after the runs.
+            fin = next((i for i in range(len(sortie) - 1, -1, -1) if re.match(r"^\s*FINIR\b", sortie[i], re.I)),
+                       len(sortie))
+            sortie.insert(fin, "LISTER CABLE")
+        return "\n".join(sortie) + "\n"
+
+    def commande(self, c: Commande) -> list:
+        if c.nom in DESSIN:
+            return []
+        if c.nom == "SOIT":
+            lire_soit(c.tete, self.variables)
+            return [c.tete.texte()]
+        if c.nom == "EXTRAIRE":
+            return self.extraire(c)
+        h = getattr(self, "c_" + c.nom, None)
+        if h is not None:
+            return h(c)
+        if c.nom in NEUTRES or c.nom in self.garder:
+            return [l.texte() for l in c.lignes]
+        raise SansObjet(f"{c.nom} (ligne {c.tete.numero}) : {self.quoi} ne sait pas l'ecrire")
+
+    def extraire(self, c: Commande) -> list:
+        """Geometry read into variables is given by SOIT (its values are
+        known); an extracted result is left out (its variables serve only
+        the case's own report)."""
+        v = dict(self.variables)
+        lire_extraire(self.etude, c.tete, v)
+        lignes = []
+        for nom in ("X", "Y", "Z", "LONGUEUR"):
+            if v.get(nom) is not None and v.get(nom) != self.variables.get(nom):
+                lignes.append(f"SOIT {nom} {nombre_texte(v[nom])}")
+        self.variables = v
+        return lignes
+
+
+class Identite(Transformation):
+    """The case as it is compared: the drawing commands left out."""
+    garder = OBJETS
+
+
+@dataclass
+class Jumeau:
+    nom: str  # suffix of the twin's data file
+    texte: str
+    corr: Correspondance = field(default_factory=Correspondance)
+
+
+@dataclass
+class Controle:
+    """One comparison of a relation: the twins, how they must agree with the
+    case (egal: each twin equal; suite: the gaps shrink), the tolerance."""
+    etiquette: str
+    jumeaux: list
+    genre: str = "egal"
+    rel: float = 1e-6
+    absolu: float = 0.0
+    filtre: object = None
+    base: Jumeau | None = None  # another reference than the case itself
+
+
+class Relation:
+    nom = ""
+    titre = ""
+    tolerance = ""  # the tolerance and its reason, as README lists it
+
+    def controles(self, etude: Etude) -> list:
+        raise NotImplementedError
+
+
+RELATIONS = []
+
+
+def relation(cls):
+    RELATIONS.append(cls())
+    return cls
+
+
+# ================================================================ running the relations
+
+@dataclass
+class Verdict:
+    cas: str
+    relation: str
+    statut: str  # ok, ECHEC, sans objet, en attente
+    raison: str = ""
+    details: list = field(default_factory=list)
+    n: int = 0
+
+
+def lire_en_attente() -> dict:
+    attente = {}
+    if EN_ATTENTE.exists():
+        for ligne in EN_ATTENTE.read_text(encoding="utf-8").splitlines():
+            if not ligne.strip() or ligne.lstrip().startswith("#"):
+                continue
+            parties = [p.strip() for p in ligne.split(":", 2)]
+            if len(parties) == 3:
+                attente[(parties[0], parties[1])] = parties[2]
+    return attente
+
+
+def cas_par_defaut() -> list:
+    return sorted((ICI / "cas").glob("*.qor")) + sorted(EXEMPLES.glob("*.qor"))
+
+
+def trouver_cas(noms: list) -> list:
+    chemins = []
+    for n in noms:
+        p = Path(n)
+        if p.suffix == ".qor" and p.exists():
+            chemins.append(p.resolve())
+            continue
+        for d in (ICI / "cas", EXEMPLES):
+            if (d / f"{p.stem}.qor").exists():
+                chemins.append(d / f"{p.stem}.qor")
+                break
+        else:
+            raise SystemExit(f"cas inconnu : {n}")
+    return chemins
+
+
+def annexes(chemin: Path) -> list:
+    """Files a case reads beside it: those of the manual's case (but its
+    model), those LIRE names."""
+    fichiers = [f for f in chemin.parent.glob(chemin.stem + ".*") if f.suffix not in (".qor", ".py")] \
+        if chemin.parent == ICI / "cas" else []
+    texte = chemin.read_text(encoding="utf-8", errors="replace")
+    for m in re.finditer(r"\bLIRE\s+'([^']+)'", texte, re.I):
+        f = chemin.parent / m.group(1)
+        if f.exists():
+            fichiers.append(f)
+    return fichiers
+
+
+def nom_court(chemin: Path) -> str:
+    return chemin.stem
+
+
+class Lanceur:
+    """Runs the data files, each text once, in parallel."""
+
+    def __init__(self, qor: Path, j: int, garder: Path | None):
+        self.qor, self.garder = qor, garder
+        self.pool = concurrent.futures.ThreadPoolExecutor(max_workers=j)
+        self.futurs = {}
+
+    def lancer(self, texte: str, nom: str, fichiers: list):
+        cle = (texte, tuple(str(f) for f in fichiers))
+        if cle not in self.futurs:
+            self.futurs[cle] = self.pool.submit(lancer_donnees, texte, nom, self.qor, fichiers, 120.0,
+                                                self.garder)
+        return self.futurs[cle]
+
+
+def preparer(chemin: Path) -> tuple:
+    """The study, the case's text as compared, and each relation's checks
+    (or its reason to be left out)."""
+    etude = lire_etude(chemin)
+    prealable = ""
+    if "LIRE" in etude.noms():
+        prealable = "le cas lit un autre fichier (LIRE), que les jumeaux ne transforment pas"
+    elif not etude.type or not etude.barres:
+        prealable = "pas de structure (STRUCTURE, OPTIONS, BARRE)"
+    base = None
+    if not prealable:
+        try:
+            base = Identite(etude).ecrire()
+        except SansObjet as e:
+            prealable = str(e)
+    plans = []
+    for r in RELATIONS:
+        if prealable:
+            plans.append((r, prealable))
+            continue
+        try:
+            cs = r.controles(etude)
+            plans.append((r, cs if cs else "aucun jumeau"))
+        except SansObjet as e:
+            plans.append((r, str(e)))
+        except Inconnue as e:
+            plans.append((r, f"valeur inconnue avant le calcul : {e}"))
+    return etude, base, plans
+
+
+def ddl_tenus(etude: Etude) -> set:
+    """(node, component) the case holds by a rigid support: their listed
+    displacement is the program's stiff spring's (1.5E11), not a result."""
+    tenus = set()
+    for a in etude.appuis.values():
+        if a.elastique is None and not a.soulevement:
+            for d in a.ddl:
+                tenus.add((a.noeud, d))
+    return tenus
+
+
+def avec_tenus(filtre, tenus: set):
+    def f(base):
+        g = filtre(base) if filtre is not None else None
+        return lambda cle: not (cle[0] == "T" and cle[4] == "NOEUD" and (cle[5], cle[7]) in tenus) and \
+            (g is None or g(cle))
+    return f
+
+
+def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: dict, etude=None) -> Verdict:
+    if not passe_base.valeurs:
+        return Verdict(cas, r.nom, "sans objet", "le cas ne liste aucun resultat")
+    details, n, noms = [], 0, []
+    for c in controles:
+        ps = [passes[id(j)] for j in c.jumeaux]
+        ref = passes[id(c.base)] if c.base is not None else passe_base
+        noms.append(c.etiquette)
+        for j, p in zip(c.jumeaux, ps):
+            if p.code != ref.code:
+                details.append(f"{c.etiquette} : code de sortie {p.code} ({j.nom}), le cas {ref.code}"
+                               + premier_message(p))
+            elif p.nombre_erreurs > ref.nombre_erreurs:
+                details.append(f"{c.etiquette} : {p.nombre_erreurs} erreurs ({j.nom}), le cas {ref.nombre_erreurs}"
+                               + premier_message(p))
+            nc0, nc1 = ref.listing.count("NON CONVERGE"), p.listing.count("NON CONVERGE")
+            if nc1 > nc0:
+                details.append(f"{c.etiquette} : NON CONVERGE ({j.nom}), le cas converge")
+        filtre = avec_tenus(c.filtre, ddl_tenus(etude)) if etude is not None else c.filtre
+        if c.genre == "egal":
+            for j, p in zip(c.jumeaux, ps):
+                ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
+                n += k
+                details += rendre(c.etiquette + (f" ({j.nom})" if len(c.jumeaux) > 1 else ""), ecarts, absents)
+        else:
+            ecarts, k, absents = comparer_suite([ref] + ps, [j.corr for j in c.jumeaux], c.rel, c.absolu, filtre)
+            n += k
+            details += rendre(c.etiquette, ecarts, absents)
+    if details:
+        return Verdict(cas, r.nom, "ECHEC", "", details, n)
+    if n == 0:
+        return Verdict(cas, r.nom, "sans objet", "aucune valeur comparable entre le cas et ses jumeaux")
+    return Verdict(cas, r.nom, "ok", ", ".join(dict.fromkeys(noms)), [], n)
+
+
+def premier_message(p: Passage) -> str:
+    for ligne in (p.console + "\n" + p.erreurs).splitlines():
+        if re.search(r"\berreur\b", ligne, re.I) and "Nombre de messages" not in ligne:
+            return f" : {ligne.strip()[:160]}"
+    return ""
+
+
+MAX_ECARTS = 6
+
+
+def rendre(etiquette: str, ecarts: list, absents: list) -> list:
+    lignes = []
+    if ecarts:
+        pires = sorted(ecarts, key=lambda e: -e.ecart / max(e.admis, 1e-300))
+        lignes.append(f"{etiquette} : {len(ecarts)} valeurs differentes")
+        lignes += ["  " + e.texte() for e in pires[:MAX_ECARTS]]
+    if absents:
+        lignes.append(f"{etiquette} : {len(absents)} valeurs absentes du jumeau, dont "
+                      + "; ".join(nom_cle(c) for c in absents[:3]))
+    return lignes
+
+
+def executer(args) -> int:
+    qor = Path(args.qor).resolve()
+    if not qor.exists():
+        print(f"programme absent : {qor}", file=sys.stderr)
+        return 2
+    chemins = trouver_cas(args.cas) if args.cas else cas_par_defaut()
+    choisies = set(args.relation or [r.nom for r in RELATIONS])
+    inconnues = choisies - {r.nom for r in RELATIONS}
+    if inconnues:
+        print(f"relations inconnues : {sorted(inconnues)} ({', '.join(r.nom for r in RELATIONS)})", file=sys.stderr)
+        return 2
+    debut = time.monotonic()
+    lanceur = Lanceur(qor, args.j, Path(args.garder).resolve() if args.garder else None)
+    travaux = []
+    for chemin in chemins:
+        etude, base, plans = preparer(chemin)
+        plans = [(r, p) for r, p in plans if r.nom in choisies]
+        fichiers = annexes(chemin)
+        fb = lanceur.lancer(base, nom_court(chemin), fichiers) if base is not None else None
+        futurs = {}
+        for r, p in plans:
+            if isinstance(p, str):
+                continue
+            for c in p:
+                for j in c.jumeaux + ([c.base] if c.base is not None else []):
+                    futurs[id(j)] = lanceur.lancer(j.texte, f"{nom_court(chemin)}_{j.nom}", fichiers)
+        travaux.append((chemin, fb, plans, futurs, etude))
+    attente = lire_en_attente()
+    verdicts = []
+    for chemin, fb, plans, futurs, etude in travaux:
+        cas = nom_court(chemin)
+        passe_base = fb.result() if fb is not None else None
+        passes = {k: f.result() for k, f in futurs.items()}
+        for r, p in plans:
+            if isinstance(p, str):
+                v = Verdict(cas, r.nom, "sans objet", p)
+            else:
+                v = juger(cas, r, p, passe_base, passes, etude)
+            if (cas, r.nom) in attente:
+                if v.statut == "ECHEC":
+                    v.statut, v.raison = "en attente", attente[(cas, r.nom)]
+                elif v.statut == "ok":
+                    v.raison = f"en attente a retirer : {attente[(cas, r.nom)]}"
+            verdicts.append(v)
+            imprimer(v, args.detail)
+    lanceur.pool.shutdown()
+    echecs = sum(1 for v in verdicts if v.statut == "ECHEC")
+    connus = {(v.cas, v.relation) for v in verdicts}
+    if not args.cas and not args.relation:
+        for cle in sorted(set(attente) - connus):
+            print(f"jumeaux_en_attente.txt : {cle[0]} : {cle[1]} inconnu")
+            echecs += 1
+    compte = {s: sum(1 for v in verdicts if v.statut == s) for s in ("ok", "ECHEC", "en attente", "sans objet")}
+    print(f"{len(chemins)} cas, {len(verdicts)} verdicts : " + ", ".join(f"{k} {n}" for k, n in compte.items())
+          + f", {time.monotonic() - debut:.1f} s")
+    if args.resultats:
+        Path(args.resultats).write_text(json.dumps(
+            [{"cas": v.cas, "relation": v.relation, "statut": v.statut, "raison": v.raison,
+              "genre": genre_du_cas(v.cas)} for v in verdicts], indent=1) + "\n", encoding="utf-8")
+    return 1 if echecs else 0
+
+
+def imprimer(v: Verdict, detail: bool):
+    etat = v.statut
+    if v.statut in ("sans objet", "en attente"):
+        etat = f"{v.statut} : {v.raison}"
+    elif v.statut == "ok":
+        etat = f"ok ({v.n} valeurs : {v.raison})" if detail else "ok"
+    print(f"{v.cas:<42} {v.relation:<12} {etat}")
+    for d in v.details:
+        print(f"    {d}")
+
+
+def genre_du_cas(cas: str) -> str:
+    chemin = ICI / "cas" / f"{cas}.qor"
+    if chemin.exists():
+        m = re.search(r"^\s*REM\s+@genre\s+(\S+)", chemin.read_text(encoding="utf-8", errors="replace"), re.M)
+        if m:
+            return m.group(1)
+    return "exemple"
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("cas", nargs="*", help="cas du manuel, exemples ou fichiers de donnees (tous par defaut)")
+    ap.add_argument("--qor", default=str(RACINE / "build" / "release" / "bin" / "qor"))
+    ap.add_argument("-j", type=int, default=max(1, min(8, len(os.sched_getaffinity(0)))))
+    ap.add_argument("--relation", action="append", help="seulement cette relation (plusieurs fois)")
+    ap.add_argument("--detail", action="store_true")
+    ap.add_argument("--garder", help="garder les jumeaux et leurs listings dans ce dossier")
+    ap.add_argument("--resultats", help="ecrire les verdicts (json)")
+    ap.add_argument("--readme", action="store_true")
+    ap.add_argument("--verifier-readme", action="store_true")
+    args = ap.parse_args()
+    if args.readme:
+        return ecrire_readme(args)
+    if args.verifier_readme:
+        return verifier_readme(args)
+    return executer(args)
+
+
+# ================================================================ relations
+
+def frequences(base: dict) -> dict:
+    """(family, mode) -> its frequency or critical factor, from the listing."""
+    f = {}
+    for cle, t in base.items():
+        if cle[0] != "L" or cle[1] not in FAMILLES_MODALES:
+            continue
+        if (cle[1] == "MODE" and cle[5].startswith("Periode") and cle[6] == 1) or \
+                (cle[1] == "FLAMB" and cle[5].startswith("Coeff critique") and cle[6] == 0):
+            f[(cle[1], cle[2])] = texte_nombre(t)
+    return f
+
+
+def modes_groupes(base: dict, ecart: float = 1e-3) -> set:
+    """The modes whose frequency (critical factor) has a neighbour closer
+    than `ecart` relative: their shapes are any combination of the group's."""
+    f = frequences(base)
+    groupes = set()
+    for (fam, i), v in f.items():
+        for (fam2, j), w in f.items():
+            if fam2 == fam and j != i and abs(v - w) <= ecart * max(abs(v), abs(w), 1e-300):
+                groupes.add((fam, i))
+    return groupes
+
+
+def sans_formes_groupees(base: dict):
+    g = modes_groupes(base)
+    return lambda cle: not (cle[0] == "T" and (cle[1], cle[2]) in g)
+
+
+class Executions(Transformation):
+    """The case with its EXECUTER lines rewritten by a function (a line ->
+    the lines to write)."""
+    garder = OBJETS
+
+    def __init__(self, etude, fonction):
+        super().__init__(etude)
+        self.fonction = fonction
+
+    def c_EXECUTER(self, c):
+        return self.fonction(c.tete) + [l.texte() for l in c.lignes[1:]]
+
+
+def genre_execution(l: Ligne):
+    """The family of an EXECUTER line (CHARG by default) and the index of its word."""
+    for i, j in enumerate(l.jetons[1:], 1):
+        if j.est("CHARG", "SURCH", "PHASAGE", "MODE", "FLAMB", "ACCELEROGRAMME", "SPECT", "DYNAMIQUE", "INCEN"):
+            return j.mot, i
+    return "CHARG", -1
+
+
+def nombre_de_modes(l: Ligne, variables: dict):
+    """(number asked, index of its token) of EXECUTER MODE or FLAMB; index -1
+    when the default is taken; None when a cut-off chooses the count."""
+    genre, i = genre_execution(l)
+    t = l.jetons
+    if genre == "MODE":
+        if any(j.est("FREQUENCES", "TAUX") for j in t):
+            return None
+        k = i + 1
+        if k < len(t) and t[k].est("NOMBRE"):
+            k += 1
+        if k < len(t) and est_valeur(t[k]):
+            return int(valeur(t[k], variables)), k
+        return 0, -1
+    if genre == "FLAMB":
+        k = mots_index(t, "MODE")
+        if k > 0 and k + 1 < len(t) and est_valeur(t[k + 1]):
+            return int(valeur(t[k + 1], variables)), k + 1
+        return 2, -1
+    return None
+
+
+def ddl_masses(etude: Etude) -> int:
+    """An upper bound of the free degrees of freedom that carry a mass:
+    the translations of the nodes of bars not held by a rigid support."""
+    tenus = {}
+    for a in etude.appuis.values():
+        if a.elastique is None:
+            tenus.setdefault(a.noeud, set()).update(a.ddl)
+    translations = [d for d in DDL[etude.type] if d.startswith("D")]
+    noeuds = {n for oe in etude.barres.values() for n in oe}
+    return sum(1 for n in noeuds for d in translations if d not in tenus.get(n, set()))
+
+
+@relation
+class ModesEtHistoire(Relation):
+    nom = "modes"
+    titre = "Nombre de modes et histoire des calculs"
+    tolerance = ("egal au dernier chiffre liste (et 1E-6 de l'echelle de la colonne) : une valeur propre acquise "
+                 "satisfait son test de residu a 1E-11, ses chiffres ne dependent ni du nombre de modes demandes "
+                 "ni du point de depart ; les formes des modes groupes (frequences a 1E-3 l'une de l'autre) ne "
+                 "sont pas comparees, toute combinaison en etant une")
+
+    def controles(self, etude):
+        executions = [c.tete for c in etude.commandes if c.nom == "EXECUTER"
+                      and genre_execution(c.tete)[0] in ("MODE", "FLAMB")]
+        if not executions:
+            raise SansObjet("ni EXECUTER MODE ni EXECUTER FLAMB")
+        variables = etude.variables_finales
+        nmin = {}
+        limite = {"MODE": min(20, ddl_masses(etude)), "FLAMB": 10}
+
+        def plus(l: Ligne) -> Ligne:
+            genre, _ = genre_execution(l)
+            nm = nombre_de_modes(l, variables)
+            if nm is None:
+                return None
+            n, k = nm
+            if k < 0 and genre == "MODE":
+                return None
+            m = min(n + 5, limite[genre])
+            if m <= n:
+                return None
+            nmin[genre] = min(nmin.get(genre, n), n)
+            t = list(l.jetons)
+            if k < 0:
+                t += [jeton_mot("MODE"), Jeton("NOMBRE", str(m))]
+            else:
+                t[k] = Jeton("NOMBRE", str(m))
+            return l.changer(t)
+
+        def plus_de_modes(l):
+            if genre_execution(l)[0] in ("MODE", "FLAMB"):
+                l2 = plus(l)
+                return [(l2 or l).texte()]
+            return [l.texte()]
+
+        def deux_fois(l):
+            if genre_execution(l)[0] in ("MODE", "FLAMB"):
+                return [l.texte(), l.texte()]
+            return [l.texte()]
+
+        def apres_un_autre(l):
+            if genre_execution(l)[0] in ("MODE", "FLAMB"):
+                l2 = plus(l)
+                return [l2.texte(), l.texte()] if l2 is not None else [l.texte(), l.texte()]
+            return [l.texte()]
+
+        controles = []
+        t_plus = Executions(etude, plus_de_modes).ecrire()
+        if nmin:
+            def premiers(base, nmin=dict(nmin)):
+                g = modes_groupes(base)
+                return lambda cle: cle[1] in nmin and cle[2] <= nmin[cle[1]] and not (
+                    cle[0] == "T" and (cle[1], cle[2]) in g)
+            controles.append(Controle("MODE n+k", [Jumeau("modes_plus", t_plus)], filtre=premiers))
+        controles.append(Controle("deux fois", [Jumeau("deux_fois", Executions(etude, deux_fois).ecrire())],
+                                  filtre=sans_formes_groupees))
+        controles.append(Controle("apres un autre", [Jumeau("apres_autre", Executions(etude, apres_un_autre).ecrire())],
+                                  filtre=sans_formes_groupees))
+        return controles
+
+
+
+def remplacer_apres(l: Ligne, mots: tuple, f, variables: dict) -> Ligne:
+    """The line with the value after each of `mots` replaced by f(value)."""
+    t = list(l.jetons)
+    for i, j in enumerate(t[:-1]):
+        if j.est(*mots) and est_valeur(t[i + 1]):
+            t[i + 1] = jeton_nombre(f(valeur(t[i + 1], variables)))
+    return l.changer(t)
+
+
+def a_mot(c: Commande, *mots) -> bool:
+    return any(j.est(*mots) for l in c.lignes for j in l.jetons)
+
+
+class Pas(Transformation):
+    """The case with one of its cutting steps made finer: `fonctions` maps a
+    command to a function of the command giving its lines."""
+    garder = OBJETS
+
+    def __init__(self, etude, fonctions: dict):
+        super().__init__(etude)
+        self.fonctions = fonctions
+
+    def commande(self, c):
+        if c.nom in self.fonctions:
+            return self.fonctions[c.nom](self, c)
+        return super().commande(c)
+
+
+def sections_en_plus(etude: Etude, fractions: list) -> str:
+    """The command that adds study sections at these fractions of every bar
+    (efforts and displacements)."""
+    return "SECTIONS CUMULER\nEFFORT DEPLA TOUT SECTION RELATIF " + ", ".join(nombre_texte(f) for f in fractions)
+
+
+def reechantillonner(c: Commande, variables: dict, facteur: int) -> list:
+    """An accelerogram at a step `facteur` times finer: the same ground
+    motion (linear between the given instants), each interval cut."""
+    lignes, rangs, avant, apres = [], [], [], []
+    dans = False
+    for l in c.lignes:
+        t = l.jetons
+        if any(j.est("ACCELERATIONS") for j in t):
+            dans = True
+            if any(j.est("LISTER") for j in t):
+                raise SansObjet("accelerogramme en listes (LISTER)")
+            avant.append(l)
+            continue
+        if dans and t and t[0].est("AX", "AY", "AZ"):
+            rang = {}
+            i = 0
+            while i + 1 < len(t):
+                if t[i].est("AX", "AY", "AZ"):
+                    rang[t[i].mot] = valeur(t[i + 1], variables)
+                    i += 2
+                else:
+                    i += 1
+            rangs.append(rang)
+            continue
+        if not dans:
+            avant.append(l)
+        else:
+            apres.append(l)
+    if len(rangs) < 2:
+        raise SansObjet("accelerogramme de moins de deux instants")
+    sortie = []
+    for l in avant:
+        sortie.append(remplacer_apres(l, ("PASTEMPS",), lambda v: v / facteur, variables).texte())
+    directions = sorted({d for r in rangs for d in r})
+    for k in range(len(rangs)):
+        for s in range(facteur if k + 1 < len(rangs) else 1):
+            a = s / facteur
+            vals = [(d, (1 - a) * rangs[k].get(d, 0.0) + a * rangs[k + 1].get(d, 0.0) if s else rangs[k].get(d, 0.0))
+                    for d in directions]
+            sortie.append("  " + " ".join(f"{d} {nombre_texte(v)}" for d, v in vals))
+    sortie += [l.texte() for l in apres]
+    return sortie
+
+
+@relation
+class PasDeCoupe(Relation):
+    nom = "pas"
+    titre = "Pas de decoupage plus fins"
+    tolerance = ("NBPTE plus grand : egal au dernier chiffre (les sections sont les memes) ; pas des lignes "
+                 "d'influence : egal au dernier chiffre (l'extreme est cherche entre les points de la table) ; "
+                 "deviation totale d'un cable : egale quel que soit PASTRACE (celle du trace exact) ; sections "
+                 "d'etude, PASTRACE, pas de temps, maille du feu : chaque pas plus pres que le precedent (1E-6 "
+                 "de l'echelle de la colonne et les chiffres listes en plus)")
+
+    def controles(self, etude):
+        controles = []
+        v = etude.variables_finales
+        noms = etude.noms()
+        # NBPTE: a larger maximum gives the same sections.
+        if "NBPTE" in noms and etude.nbpte:
+            def nbpte(fois):
+                return {"NBPTE": lambda tr, c: [c.tete.changer([c.tete.jetons[0], Jeton("NOMBRE", str(
+                    etude.nbpte * fois + 2 * len(etude.barres)))]).texte()] + [l.texte() for l in c.lignes[1:]]}
+            controles.append(Controle("NBPTE", [Jumeau("nbpte", Pas(etude, nbpte(2)).ecrire())]))
+        # More study sections: where they were, the values converge.
+        if "NBPTE" in noms and "EXECUTER" in noms and etude.barres:
+            def plus_de_sections(fractions):
+                premier = [True]
+
+                def executer(tr, c):
+                    lignes = [l.texte() for l in c.lignes]
+                    if premier[0]:
+                        premier[0] = False
+                        return [sections_en_plus(etude, fractions)] + lignes
+                    return lignes
+
+                def nbpte(tr, c):
+                    n = etude.nbpte + (len(fractions) + 2) * len(etude.barres) + 10
+                    return [f"NBPTE {n}"]
+                return {"EXECUTER": executer, "NBPTE": nbpte}
+            j1 = Jumeau("sections_4", Pas(etude, plus_de_sections([0.25, 0.5, 0.75])).ecrire())
+            j2 = Jumeau("sections_8", Pas(etude, plus_de_sections([k / 8 for k in range(1, 8)])).ecrire())
+            controles.append(Controle("sections d'etude", [j1, j2], genre="suite"))
+        # PASTRACE: the cables cut finer.
+        if "CABLE" in noms:
+            def pastrace(fois):
+                def cable(tr, c):
+                    lignes = [remplacer_apres(l, ("PASTRACE",), lambda x: (x if x > 0 else 0.25) / fois,
+                                              tr.variables).texte() for l in c.lignes]
+                    if not a_mot(c, "PASTRACE"):
+                        lignes.insert(1, f"PASTRACE {nombre_texte(0.25 / fois)}")
+                    return lignes
+                return {"CABLE": cable}
+            j1 = Jumeau("pastrace_2", Pas(etude, pastrace(2)).ecrire(), SansTablesDeCable())
+            j2 = Jumeau("pastrace_4", Pas(etude, pastrace(4)).ecrire(), SansTablesDeCable())
+            controles.append(Controle("PASTRACE", [j1, j2], genre="suite"))
+            controles.append(Controle("deviation totale", [j1, j2],
+                                      filtre=lambda base: lambda cle: cle[0] == "L" and "eviation" in cle[5]))
+        # The influence lines' step.
+        if "SURCH" in noms and "TABLIER" in noms:
+            def parametre(fois):
+                def tablier(tr, c):
+                    lignes = [remplacer_apres(l, ("PARAMETRE",), lambda x: (x if x > 0 else 0.5) / fois,
+                                              tr.variables).texte() for l in c.lignes]
+                    if not a_mot(c, "PARAMETRE"):
+                        lignes.append(f"PARAMETRE {nombre_texte(0.5 / fois)}")
+                    return lignes
+                return {"TABLIER": tablier}
+            controles.append(Controle("pas des lignes d'influence",
+                                      [Jumeau("parametre_2", Pas(etude, parametre(2)).ecrire()),
+                                       Jumeau("parametre_4", Pas(etude, parametre(4)).ecrire())]))
+        # The time step of a history.
+        if "DYNAMIQUE" in noms:
+            def pastemps(fois):
+                return {"DYNAMIQUE": lambda tr, c: [remplacer_apres(l, ("PASTEMPS",), lambda x: x / fois,
+                                                                     tr.variables).texte() for l in c.lignes]}
+            controles.append(Controle("pas de temps (charge dynamique)",
+                                      [Jumeau("pastemps_2", Pas(etude, pastemps(2)).ecrire()),
+                                       Jumeau("pastemps_4", Pas(etude, pastemps(4)).ecrire())], genre="suite"))
+        if "ACCELEROGRAMME" in noms:
+            def accelero(fois):
+                return {"ACCELEROGRAMME": lambda tr, c: reechantillonner(c, tr.variables, fois)}
+            try:
+                controles.append(Controle("pas de temps (accelerogramme)",
+                                          [Jumeau("accelero_2", Pas(etude, accelero(2)).ecrire()),
+                                           Jumeau("accelero_4", Pas(etude, accelero(4)).ecrire())], genre="suite"))
+            except SansObjet:
+                pass
+        # The fire sections' mesh.
+        if "SECTION" in noms and "INCEN" in noms:
+            def maille(fois):
+                def section(tr, c):
+                    lignes = [remplacer_apres(l, ("MAILLE",), lambda x: x / fois, tr.variables).texte()
+                              for l in c.lignes]
+                    if not a_mot(c, "MAILLE"):
+                        lignes[0] += f" MAILLE {nombre_texte(0.01 / fois)}"
+                    return lignes
+                return {"SECTION": section}
+            controles.append(Controle("maille du feu", [Jumeau("maille_2", Pas(etude, maille(2)).ecrire()),
+                                                         Jumeau("maille_3", Pas(etude, maille(3)).ecrire())],
+                                      genre="suite"))
+        if not controles:
+            raise SansObjet("ni NBPTE, ni cable, ni tablier, ni histoire, ni section au feu")
+        return controles
+
+
+class SansTablesDeCable(Correspondance):
+    """The points of a cable's cut move with its step: its table is compared
+    where a point falls at the same abscissa, and not missed elsewhere."""
+
+    def objet(self, table, cle):
+        return cle
+
+
+
+# ================================================================ geometry
+
+def produit(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def scalaire(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def norme(a):
+    return math.sqrt(scalaire(a, a))
+
+
+def unitaire(a):
+    n = norme(a)
+    return tuple(x / n for x in a)
+
+
+def mat_vec(m, v):
+    return tuple(sum(m[i][j] * v[j] for j in range(3)) for i in range(3))
+
+
+def mat_mat(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def transposee(m):
+    return [[m[j][i] for j in range(3)] for i in range(3)]
+
+
+IDENTITE = [[1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]]
+# A quarter turn about X: Y goes to Z, Z to -Y (a plane frame's vertical
+# becomes the vertical of a grid or of a space frame in the XZ plane).
+QUART_X = [[1.0, 0.0, 0.0], [0.0, 0.0, -1.0], [0.0, 1.0, 0.0]]
+
+
+def rotation(axe, angle):
+    """The rotation of `angle` radians about a unit axis (Rodrigues)."""
+    x, y, z = unitaire(axe)
+    c, s = math.cos(angle), math.sin(angle)
+    t = 1 - c
+    return [[t * x * x + c, t * x * y - s * z, t * x * z + s * y],
+            [t * x * y + s * z, t * y * y + c, t * y * z - s * x],
+            [t * x * z - s * y, t * y * z + s * x, t * z * z + c]]
+
+
+def repere(type_: str, x, beta: float = 0.0):
+    """The local axes (x, y, z) of a bar of direction x, as the program sets
+    them: in a plane frame and a grid y is x turned by +90 degrees in XY and
+    z is Z; in a space frame y = Z ^ x (Y for a vertical bar), z = x ^ y,
+    both turned by beta about x."""
+    x = unitaire(x)
+    if type_ != "ESPACE":
+        return x, (-x[1], x[0], 0.0), (0.0, 0.0, 1.0)
+    h = produit((0.0, 0.0, 1.0), x)
+    y0 = (0.0, 1.0, 0.0) if norme(h) < 1e-9 else unitaire(h)
+    z0 = produit(x, y0)
+    c, s = math.cos(beta), math.sin(beta)
+    y = tuple(c * a + s * b for a, b in zip(y0, z0))
+    z = tuple(c * b - s * a for a, b in zip(y0, z0))
+    return x, y, z
+
+
+def beta_pour(x, y_voulu) -> float:
+    """The beta that gives a space bar of direction x the local y wanted."""
+    _, y0, z0 = repere("ESPACE", x, 0.0)
+    b = math.atan2(scalaire(y_voulu, z0), scalaire(y_voulu, y0))
+    return 0.0 if abs(b) < 1e-12 else b
+
+
+def arrondir_matrice(m):
+    return [[0.0 if abs(v) < 1e-9 else (1.0 if abs(v - 1) < 1e-9 else (-1.0 if abs(v + 1) < 1e-9 else v))
+             for v in ligne] for ligne in m]
+
+
+# Components: a word of the data or of the listing -> (kind, axis); kinds
+# F (force, reaction, effort), M (moment), D (translation), R (rotation).
+AXES = "XYZ"
+COMPOSANTES = {f"{k}{a}": (k, i) for k in "FMDR" for i, a in enumerate(AXES)}
+# Efforts of the bars, in local axes.
+EFFORTS_BARRE = {"N": ("F", 0), "NX": ("F", 0), "TY": ("F", 1), "TZ": ("F", 2), "MX": ("M", 0), "MY": ("M", 1),
+                 "MZ": ("M", 2)}
+NOMS_EFFORTS = {("F", 0): "N", ("F", 1): "TY", ("F", 2): "TZ", ("M", 0): "MX", ("M", 1): "MY", ("M", 2): "MZ"}
+
+
+def existe(type_: str, kind: str, axe: int) -> bool:
+    """Whether a component exists in a type of structure."""
+    if type_ == "ESPACE":
+        return True
+    translation = kind in "FD"
+    if type_ == "PLAN":
+        return axe in (0, 1) if translation else axe == 2
+    return axe == 2 if translation else axe in (0, 1)
+
+
+def transformer_composantes(valeurs: dict, m, type_cible: str, quoi: str) -> dict:
+    """{(kind, axis): value} of one frame -> the same vectors in the frame m
+    leads to; a non-zero component the target type has not is refused."""
+    sortie = {}
+    for kind in "FMDR":
+        v = [valeurs.get((kind, i), 0.0) for i in range(3)]
+        if not any((kind, i) in valeurs for i in range(3)):
+            continue
+        w = mat_vec(m, v)
+        for i in range(3):
+            if abs(w[i]) <= 1e-12 * max(1.0, max(abs(x) for x in v)):
+                continue
+            if not existe(type_cible, kind, i):
+                raise SansObjet(f"{quoi} : composante {kind}{AXES[i]} sans equivalent dans le jumeau")
+            sortie[(kind, i)] = w[i]
+    return sortie
+
+
+def correspondance_composante(kind: str, axe: int, m, type_cible: str):
+    """The terms [(kind, axis, factor)] whose sum in the target frame is the
+    component (kind, axis) of the source frame (the target is m times the
+    source); None when one of them does not exist in the target type."""
+    termes = []
+    for j in range(3):
+        a = m[j][axe]
+        if abs(a) < 1e-9:
+            continue
+        if not existe(type_cible, kind, j):
+            return None
+        termes.append((kind, j, a))
+    return termes
+
+
+
+# ================================================================ the structure moved, turned, retyped
+
+BIG = 1.5e11  # a support held through an elastic support's matrix: as stiff as the program's rigid supports
+AXIAL_RIGIDE = 1e4  # the area factor of a frame that stands for a grid: no axial strain
+
+
+def signe_permutation(m) -> bool:
+    """Whether m sends each axis to one axis (a signed permutation)."""
+    return all(sum(1 for v in ligne if abs(v) > 1e-9) == 1 and any(abs(abs(v) - 1) < 1e-9 for v in ligne)
+               for ligne in m)
+
+
+def image_axe(m, i: int):
+    """(j, sign) with m e_i = sign e_j, for a signed permutation."""
+    for j in range(3):
+        if abs(m[j][i]) > 1e-9:
+            return j, (1.0 if m[j][i] > 0 else -1.0)
+    raise SansObjet("axe sans image")
+
+
+class Geometrique(Transformation):
+    """The case written as another type of structure, or turned and moved:
+    x_new = R x + t for the points; the bars keep their nodes; in a space
+    frame each bar gets the beta that makes its local axes the turned ones
+    (where the target's axes are fixed, as in a plane frame or a grid, the
+    local components follow the bars' frames). `tenir`: degrees of freedom
+    held at every node (a plane frame written in space is held out of its
+    plane), by supports numbered after the case's; `un_noeud`: degrees of
+    freedom held at the first node only (a grid written in space keeps its
+    in-plane shortening free); `rigide_axial`: areas multiplied, no axial
+    strain (what a grid is)."""
+    garder = {"MATERIAUX", "SECTIONS", "RESULTATS", "NBPTE", "TABLIER"}
+    quoi = "le changement de type"
+
+    def __init__(self, etude, cible, R, t=(0.0, 0.0, 0.0), tenir=(), un_noeud=(), rigide_axial=False, nom=""):
+        super().__init__(etude)
+        self.source, self.cible, self.R, self.t = etude.type, cible, R, t
+        self.tenir, self.un_noeud, self.rigide_axial, self.nom = set(tenir), set(un_noeud), rigide_axial, nom
+        self.det = 1.0
+        self.coords = {n: tuple(a + b for a, b in zip(mat_vec(R, xyz), t)) for n, xyz in etude.noeuds.items()}
+        if cible != "ESPACE":
+            for n, (x, y, z) in self.coords.items():
+                if abs(z) > 1e-9 * max(1.0, abs(x), abs(y)):
+                    raise SansObjet(f"noeud {n} hors du plan XY du jumeau ({self.nom})")
+        self.betas, self.Q = {}, {}
+        for b, (o, e) in etude.barres.items():
+            if o not in etude.noeuds or e not in etude.noeuds:
+                raise SansObjet(f"barre {b} sur un noeud sans coordonnees")
+            xo = tuple(e2 - o2 for o2, e2 in zip(etude.noeuds[o], etude.noeuds[e]))
+            if norme(xo) == 0:
+                raise SansObjet(f"barre {b} de longueur nulle")
+            ancien = repere(self.source, xo, etude.beta.get(b, 0.0) if self.source == "ESPACE" else 0.0)
+            xn = mat_vec(R, ancien[0])
+            if cible == "ESPACE":
+                yv = mat_vec(R, ancien[1])
+                self.betas[b] = beta_pour(xn, yv)
+                nouveau = repere("ESPACE", xn, self.betas[b])
+            else:
+                nouveau = repere(cible, xn)
+            # new local = Q old local
+            F_old = [list(a) for a in ancien]
+            F_new = [list(a) for a in nouveau]
+            self.Q[b] = arrondir_matrice(mat_mat(mat_mat(F_new, R), transposee(F_old)))
+            if not signe_permutation(self.Q[b]):
+                raise SansObjet(f"barre {b} : ses axes locaux ne se correspondent pas ({self.nom})")
+        self.na = max(etude.appuis, default=0)
+        self.tenus = {}  # node -> added support
+        if self.tenir:
+            for k, n in enumerate(sorted(etude.noeuds)):
+                self.tenus[n] = self.na + k + 1
+        elif self.un_noeud:
+            n = min(etude.noeuds)
+            self.tenus[n] = self.na + 1
+        self.appuis_ecrits = False
+        self.derniere_geometrie = None
+
+    # --- the frame's helpers
+    def classe(self, b):
+        return tuple(tuple(l) for l in self.Q[b])
+
+    def grouper(self, barres):
+        """Bars grouped by their local frame's correspondence."""
+        groupes = {}
+        for b in (sorted(self.etude.barres) if barres == "TOUT" else barres):
+            if b not in self.Q:
+                raise SansObjet(f"barre {b} inconnue")
+            groupes.setdefault(self.classe(b), []).append(b)
+        return groupes
+
+    def ecrire(self):
+        texte = super().ecrire()
+        return texte
+
+    def commande(self, c):
+        lignes = super().commande(c)
+        if c.nom in ("APPUI",):
+            self.derniere_appui = True
+        return lignes
+
+    # --- commands
+    def c_STRUCTURE(self, c):
+        nn, nb, na = self.etude.structure
+        return [f"STRUCTURE {nn} {nb} {max(na, self.na) + len(self.tenus)}"] + [l.texte() for l in c.lignes[1:]]
+
+    def c_OPTIONS(self, c):
+        return [f"OPTIONS {self.cible}"] + [l.texte() for l in c.lignes[1:]]
+
+    def point(self, n):
+        x, y, z = self.coords[n]
+        if self.cible == "ESPACE":
+            return f"{n} {nombre_texte(x)} {nombre_texte(y)} {nombre_texte(z)}"
+        return f"{n} {nombre_texte(x)} {nombre_texte(y)}"
+
+    def c_NOEUD(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                for n, _ in lire_ligne_noeud(l.jetons, self.variables, self.source):
+                    sortie.append(self.point(n))
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def barres_de(self, c):
+        if c.nom == "GENERER":
+            e = Etude(self.etude.chemin, [], type=self.source)
+            lire_generer(e, c.tete.jetons, self.variables)
+            return sorted(e.barres), sorted(e.noeuds)
+        bs = []
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                bs += [b for b, _ in lire_ligne_barre(l.jetons, self.variables)]
+        return bs, []
+
+    def c_GENERER(self, c):
+        barres, noeuds = self.barres_de(c)
+        if noeuds:
+            return ["NOEUD"] + [self.point(n) for n in noeuds]
+        return [l.texte() for l in c.lignes] + self.betas_de(barres)
+
+    def c_BARRE(self, c):
+        barres, _ = self.barres_de(c)
+        return [l.texte() for l in c.lignes] + self.betas_de(barres)
+
+    def betas_de(self, barres):
+        if self.cible != "ESPACE":
+            return []
+        lignes = [f"{b} {nombre_texte(self.betas[b])}" for b in barres if b in self.betas and self.betas[b] != 0.0]
+        return ["BETA"] + lignes if lignes else []
+
+    def c_BETA(self, c):
+        return []  # each bar's beta follows its BARRE
+
+    # --- supports
+    def ddl_cible(self, mot_source):
+        kind, i = COMPOSANTES[mot_source]
+        j, _ = image_axe(self.R, i)
+        if not existe(self.cible, kind, j):
+            return None
+        return f"{kind}{AXES[j]}"
+
+    def c_APPUI(self, c):
+        if not signe_permutation(self.R):
+            return self.appuis_tournes(c)
+        sortie = [c.tete.texte()]
+        matrice = False
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            if matrice and est_valeur(t[0]):
+                raise SansObjet("appui elastique sur plusieurs lignes")
+            appuis, i = lire_liste(t, 0, self.variables)
+            sortie_l = ecrire_liste(appuis)
+            termes = None
+            while i < len(t):
+                j = t[i]
+                if j.est("NOEUD"):
+                    noeuds, i = lire_liste(t, i + 1, self.variables)
+                    sortie_l += [jeton_mot("NOEUD")] + liste_ordonnee(noeuds)
+                    continue
+                if j.est("SOULEVEMENT"):
+                    i += 1
+                    sens = []
+                    while i < len(t) and t[i].est("X", "Y", "Z", "MOINS", "PLUS", "NON"):
+                        sens.append(t[i].mot)
+                        i += 1
+                    sortie_l += [jeton_mot("SOULEVEMENT")] + [jeton_mot(m) for m in self.soulevement(sens)]
+                    continue
+                if j.est("ANGLE"):
+                    if self.R[2][2] != 1.0:
+                        raise SansObjet("appui tourne (ANGLE autour de Z) dont l'axe Z ne reste pas Z")
+                    sortie_l += [t[i], t[i + 1]]
+                    i += 2
+                    continue
+                if j.est(*DDL["ESPACE"]):
+                    d = self.ddl_cible(j.mot)
+                    if d:
+                        sortie_l.append(jeton_mot(d))
+                    i += 1
+                    continue
+                if j.est("MATRICE"):
+                    raise SansObjet("appui elastique par sa matrice (MATRICE)")
+                if j.est("DIAGONALE"):
+                    termes = []
+                    i += 1
+                    while i < len(t) and est_valeur(t[i]):
+                        termes.append(valeur(t[i], self.variables))
+                        i += 1
+                    sortie_l += [jeton_mot("DIAGONALE")] + [jeton_nombre(v) for v in self.diagonale(termes)]
+                    continue
+                if j.est("LIBRE"):
+                    sortie_l.append(j)
+                    i += 1
+                    continue
+                raise SansObjet(f"ligne d'appui : {j.texte}")
+            sortie.append(l.changer(sortie_l).texte())
+        sortie += self.appuis_tenus()
+        return sortie
+
+    def appuis_tournes(self, c):
+        """Supports of a structure turned by any rotation: each must hold all
+        or none of its translations, all or none of its rotations."""
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            mots = set(l.mots())
+            if mots & {"MATRICE", "DIAGONALE", "ANGLE", "SOULEVEMENT"}:
+                raise SansObjet("appui elastique, tourne ou a soulevement d'une structure tournee")
+            d = mots & set(DDL["ESPACE"])
+            for groupe in (("DX", "DY", "DZ"), ("RX", "RY", "RZ")):
+                if 0 < len(d & set(groupe)) < 3:
+                    raise SansObjet("appui qui ne tient qu'une partie des translations ou des rotations")
+            sortie.append(l.texte())
+        return sortie + self.appuis_tenus()
+
+    def soulevement(self, sens):
+        sortie = []
+        for m in sens:
+            if m in ("X", "Y", "Z"):
+                j, sg = image_axe(self.R, AXES.index(m))
+                if not existe(self.cible, "D", j):
+                    raise SansObjet("soulevement hors du plan du jumeau")
+                sortie.append(AXES[j])
+                self.sg_soulevement = sg
+            elif m in ("MOINS", "PLUS"):
+                sortie.append(m if getattr(self, "sg_soulevement", 1.0) > 0 else ("PLUS" if m == "MOINS" else "MOINS"))
+            else:
+                sortie.append(m)
+        if getattr(self, "sg_soulevement", 1.0) < 0 and not any(m in ("MOINS", "PLUS") for m in sens):
+            sortie.append("PLUS")  # MOINS by default
+        self.sg_soulevement = 1.0
+        return sortie
+
+    def diagonale(self, termes):
+        ddl_s, ddl_c = DDL[self.source], DDL[self.cible]
+        if len(termes) != len(ddl_s):
+            raise SansObjet("appui elastique : termes de la diagonale")
+        k = {}
+        for d, v in zip(ddl_s, termes):
+            dc = self.ddl_cible(d)
+            if dc is None:
+                if v:
+                    raise SansObjet(f"appui elastique selon {d}, hors du jumeau")
+                continue
+            k[dc] = v
+        return [k.get(d, BIG if d in self.tenir else 0.0) for d in ddl_c]
+
+    def appuis_tenus(self):
+        if self.appuis_ecrits or not self.tenus:
+            return []
+        self.appuis_ecrits = True
+        ddl = self.tenir or self.un_noeud
+        return [" ".join([str(a), "NOEUD", str(n)] + sorted(ddl, key=DDL["ESPACE"].index)) for n, a in self.tenus.items()]
+
+    # --- sections
+    def nom_propriete(self, mot, Q):
+        """A section constant's word in the twin's frame, and whether its
+        sign turns (a fibre distance on the other side)."""
+        if mot in ("IY", "IZ", "SY", "SZ"):
+            j, _ = image_axe(Q, "XYZ".index(mot[1]))
+            return mot[0] + AXES[j], False
+        if mot in ("VY", "VZ", "WY", "WZ"):
+            j, sg = image_axe(Q, "XYZ".index(mot[1]))
+            cote = mot[0] if sg > 0 else ("W" if mot[0] == "V" else "V")
+            return cote + AXES[j], False
+        if mot in ("EXTY", "EXTZ"):
+            j, sg = image_axe(Q, "XYZ".index(mot[3]))
+            return "EXT" + AXES[j], sg < 0
+        if mot in ("KFX", "KFY", "KFZ"):
+            j, _ = image_axe(Q, "XYZ".index(mot[2]))
+            return "KF" + AXES[j], False
+        return mot, False
+
+    PROPRIETES = {"SX", "SY", "SZ", "IX", "IY", "IZ", "IP", "EXTY", "EXTZ", "VY", "VZ", "WY", "WZ", "KFX", "KFY",
+                  "KFZ", "KMX"}
+    PROPRES = {"PLAN": {"SX", "SY", "IZ", "VY", "WY", "KFX", "KFY"},
+               "GRILLE": {"SZ", "IX", "IY", "VZ", "WZ", "KFZ", "KMX"},
+               "ESPACE": {"SX", "SY", "SZ", "IX", "IY", "IZ", "IP", "EXTY", "EXTZ", "VY", "VZ", "WY", "WZ", "KFX",
+                          "KFY", "KFZ", "KMX"}}
+
+    def c_CARAC(self, c):
+        if a_mot(c, "SPECIALE"):
+            raise SansObjet("barre speciale")
+        sortie = [c.tete.texte()]
+        bloc_barres = None
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            if t[0].est("SEUILS", "ZONE", "ORIGINE", "MILIEU", "EXTREMITE") or \
+                    (t[0].genre == "MOT" and t[0].mot in self.PROPRIETES):
+                if bloc_barres is None:
+                    raise SansObjet("CARAC : ligne de valeurs sans barres")
+                sortie += self.ligne_carac(l, 0, bloc_barres, ajout=not t[0].est("SEUILS", "ZONE"))
+                continue
+            # VARIABLE LINEAIRE Y, FONDATION, CONSTANTE...: the words of the
+            # law, then the bars the line gives, if it does
+            k = 0
+            while k < len(t) and t[k].est("CONSTANTE", "VARIABLE", "LINEAIRE", "PARABOLIQUE", "Y", "Z", "FONDATION"):
+                k += 1
+            tete = t[:k]
+            if k < len(t) and (est_valeur(t[k]) or t[k].est("TOUT")):
+                barres, i = lire_liste(t, k, self.variables)
+                bloc_barres = barres
+                tete = [self.direction_loi(j, barres) for j in tete]
+                for ligne in self.ligne_carac(l.changer(t[k:]), i - k, barres):
+                    sortie.append(Ligne(tete + ligne_de(ligne).jetons).texte())
+                continue
+            sortie.append(l.changer([self.direction_loi(j, bloc_barres) for j in t]).texte())
+        return sortie
+
+    def direction_loi(self, j, barres):
+        if j.est("Y", "Z") and barres is not None:
+            g = self.grouper(barres)
+            if len(g) != 1:
+                raise SansObjet("loi variable sur des barres de reperes differents")
+            Q = next(iter(g))
+            k, _ = image_axe(Q, "XYZ".index(j.mot))
+            return jeton_mot(AXES[k])
+        return j
+
+    def ligne_carac(self, l, i, barres, ajout=True):
+        """A line of CARAC for each group of bars of the same frame: each
+        constant renamed where it stands; the constants the twin's type
+        needs added at the end of each group of values (a law's ORIGINE,
+        MILIEU, EXTREMITE each have theirs)."""
+        t = l.jetons
+        sortie = []
+        propres = self.PROPRES[self.cible]
+        for Q, bs in self.grouper(barres).items():
+            jet = ecrire_liste(bs) if i else []
+            props = {}
+
+            def vider():
+                if ajout and props:
+                    self.completer(props)
+                if self.rigide_axial and "SX" in props:
+                    props["SX"] *= AXIAL_RIGIDE
+                for nom, v in props.items():
+                    if nom in propres:
+                        jet.extend([jeton_mot(nom), jeton_nombre(v)])
+                props.clear()
+            k = i
+            while k < len(t):
+                j = t[k]
+                if j.genre == "MOT" and j.mot in self.PROPRIETES and k + 1 < len(t) and est_valeur(t[k + 1]):
+                    v = valeur(t[k + 1], self.variables)
+                    nom, neg = self.nom_propriete(j.mot, Q)
+                    props[nom] = -v if neg else v
+                    k += 2
+                    continue
+                if j.est("ORIGINE", "MILIEU", "EXTREMITE", "SEUILS", "ZONE", "ABSCISSE"):
+                    vider()
+                if j.est("MOINS", "PLUS") and not est_identite(Q) and image_axe(Q, 1)[1] < 0:
+                    raise SansObjet("seuil de fondation d'un sens dans un repere retourne")
+                if j.est("SECTION", "ARMATURES") and not est_identite(Q):
+                    raise SansObjet("section au feu dans un repere tourne")
+                jet.append(j)
+                k += 1
+            vider()
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def completer(self, props):
+        """The constants the twin's type needs and the case's has not."""
+        if self.cible == "ESPACE":
+            ref = props.get("IZ") or props.get("IY")
+            if ref:
+                props.setdefault("IY", ref)
+                props.setdefault("IZ", ref)
+                props.setdefault("IX", ref)
+            if "SX" not in props and ref:
+                props["SX"] = math.sqrt(12 * ref)  # an area of the inertia's order: its strains are left out
+            # the fibres the space frame places its creep at: the other
+            # axis's distances stand for the missing ones
+            for a, b in (("Y", "Z"), ("Z", "Y")):
+                if f"V{a}" in props and f"V{b}" not in props:
+                    props[f"V{b}"] = props[f"V{a}"]
+                if f"W{a}" in props and f"W{b}" not in props:
+                    props[f"W{b}"] = props[f"W{a}"]
+        if self.cible == "GRILLE":
+            ref = props.get("IY")
+            if ref:
+                props.setdefault("IX", ref)
+        if self.cible == "PLAN" and "SX" not in props and props.get("IZ"):
+            props["SX"] = math.sqrt(12 * props["IZ"])
+
+    # --- materials: the values given per extreme fibre follow the fibres
+    FIBRES = {"PLAN": [(1, 0), (-1, 0)], "GRILLE": [(0, 1), (0, -1)],
+              "ESPACE": [(1, 1), (-1, 1), (1, -1), (-1, -1)]}  # (side along y, side along z); VyVz, WyVz, VyWz, WyWz
+
+    def c_MATERIAU(self, c):
+        mots_fibre = ("RATIO", "HYGROMETRIE", "RMOYEN", "H0", "EAU")
+        if not any(j.est(*mots_fibre) for l in c.lignes for j in l.jetons):
+            return [l.texte() for l in c.lignes]
+        classes = {self.classe(b) for b in self.etude.barres}
+        if len(classes) != 1:
+            raise SansObjet("valeurs par fibre d'un materiau de barres de reperes differents")
+        Q = next(iter(classes))
+        sortie = []
+        for l in c.lignes:
+            t = l.jetons
+            jet, i = [], 0
+            while i < len(t):
+                j = t[i]
+                jet.append(j)
+                i += 1
+                if j.est(*mots_fibre):
+                    vals = []
+                    while i < len(t) and est_valeur(t[i]):
+                        vals.append(valeur(t[i], self.variables))
+                        i += 1
+                    fibres = self.par_fibre(vals, Q) if len(set(vals)) > 1 else vals[:1]
+                    while len(fibres) > 1 and fibres[-1] == fibres[-2]:
+                        fibres.pop()  # the last value holds for the fibres after it
+                    jet += [jeton_nombre(v) for v in fibres]
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def par_fibre(self, vals, Q):
+        source, cible = self.FIBRES[self.source], self.FIBRES[self.cible]
+        vals = vals + [vals[-1]] * (len(source) - len(vals))
+        sortie = []
+        for cy, cz in cible:
+            # the source fibre on the same side of the axes the source tells
+            trouve = None
+            for k, (sy, sz) in enumerate(source):
+                ok = True
+                for a, s_ in ((1, sy), (2, sz)):
+                    if s_ == 0:
+                        continue
+                    j, sg = image_axe(Q, a)
+                    cote = {1: cy, 2: cz}.get(j, 0)
+                    if cote == 0:
+                        raise SansObjet("fibres du materiau sans equivalent")
+                    if cote != s_ * sg:
+                        ok = False
+                if ok:
+                    trouve = k
+                    break
+            sortie.append(vals[trouve])
+        return sortie
+
+    def axes_de_charge(self, c):
+        """CONVOI and REPARTIE: the direction of their loads (AXES GLOBAL FY -1)."""
+        sortie = []
+        for l in c.lignes:
+            t = l.jetons
+            if not any(j.est("AXES") for j in t):
+                sortie.append(l.texte())
+                continue
+            if any(j.est("LOCAL") for j in t):
+                classes = {self.classe(b) for b in self.etude.barres}
+                if len(classes) != 1:
+                    raise SansObjet("direction locale des charges sur des barres de reperes differents")
+            i = mots_index(t, "AXES")
+            vals, autres = self.composantes(t, i + 1, {"FX", "FY", "FZ", "MX", "MY", "MZ"})
+            local = any(j.est("LOCAL") for _, j in autres)
+            m = self.pseudo(next(iter({self.classe(b) for b in self.etude.barres}))) if local else self.R_pseudo()
+            w = self.tourner_valeurs(vals, m, "direction des charges")
+            sortie.append(l.changer(t[:i + 1] + [j for _, j in autres] + self.jetons_composantes(w)).texte())
+        if not a_mot(c, "AXES") and self.source != self.cible and c.nom == "CONVOI":
+            # the default: downwards along the vertical of the case's type
+            vertical = 1 if self.source == "PLAN" else 2
+            w = transformer_composantes({("F", vertical): -1.0}, self.R, self.cible, "direction des charges")
+            sortie.insert(1, "AXES GLOBAL " + Ligne(self.jetons_composantes({k: [v] for k, v in w.items()})).texte())
+        return sortie
+
+    def c_CONVOI(self, c):
+        return self.axes_de_charge(c)
+
+    def c_REPARTIE(self, c):
+        return self.axes_de_charge(c)
+
+    def c_REPARTIE2(self, c):
+        return self.axes_de_charge(c)
+
+    # --- bars' ends
+    def c_ARTICULATION(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            barres, i = lire_liste(t, 0, self.variables)
+            for Q, bs in self.grouper(barres).items():
+                jet = ecrire_liste(bs)
+                for j in t[i:]:
+                    if j.est("RX", "RY", "RZ"):
+                        k, _ = image_axe(Q, "XYZ".index(j.mot[1]))
+                        if not existe(self.cible, "R", k):
+                            raise SansObjet("articulation sans equivalent dans le jumeau")
+                        jet.append(jeton_mot("R" + AXES[k]))
+                    else:
+                        jet.append(j)
+                sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def vecteur(self, t, i, quoi):
+        """A vector of the data (x y [z], or X x Y y Z z) at t[i]: its turned
+        tokens and the next index."""
+        v = [0.0, 0.0, 0.0]
+        k = 0
+        while i < len(t):
+            j = t[i]
+            if j.est("X", "Y", "Z") and i + 1 < len(t) and est_valeur(t[i + 1]):
+                v["XYZ".index(j.mot)] = valeur(t[i + 1], self.variables)
+                i += 2
+                continue
+            if est_valeur(j) and k < 3:
+                v[k] = valeur(j, self.variables)
+                k += 1
+                i += 1
+                continue
+            break
+        w = mat_vec(self.R, v)
+        jet = []
+        for a in range(3):
+            if abs(w[a]) > 1e-12:
+                if not existe(self.cible, "D", a):
+                    raise SansObjet(f"{quoi} hors du plan du jumeau")
+                jet += [jeton_mot(AXES[a]), jeton_nombre(w[a])]
+        if not jet:
+            jet = [jeton_mot("X"), jeton_nombre(0.0)]
+        return jet, i
+
+    def c_EXCENTREMENT(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            barres, i = lire_liste(t, 0, self.variables)
+            jet = ecrire_liste(barres)
+            while i < len(t):
+                j = t[i]
+                if j.est("ORIGINE", "EXTREMITE"):
+                    v, i = self.vecteur(t, i + 1, "excentrement")
+                    jet += [j] + v
+                    continue
+                raise SansObjet(f"excentrement : {j.texte}")
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    # --- masses
+    def c_MASSES(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t or not t[0].est("NOEUD"):
+                if any(j.est("EXCENTREMENT") for j in t):
+                    jet, i = [], 0
+                    while i < len(t):
+                        if t[i].est("ORIGINE", "EXTREMITE"):
+                            v, i2 = self.vecteur(t, i + 1, "excentrement de masse")
+                            jet += [t[i]] + v
+                            i = i2
+                            continue
+                        jet.append(t[i])
+                        i += 1
+                    sortie.append(l.changer(jet).texte())
+                else:
+                    sortie.append(l.texte())
+                continue
+            noeuds, i = lire_liste(t, 1, self.variables)
+            mots = [j.mot for j in t[i:] if j.genre == "MOT"]
+            if "DIAGONALE" not in mots:
+                raise SansObjet("masse de noeud par sa matrice")
+            termes = [valeur(j, self.variables) for j in t[i:] if est_valeur(j)]
+            ddl_s = DDL[self.source]
+            if len(termes) > len(ddl_s):
+                raise SansObjet("masse de noeud sur plusieurs lignes")
+            m = {}
+            for d, v in zip(ddl_s, termes):
+                dc = self.ddl_cible(d)
+                if dc is None:
+                    if v:
+                        raise SansObjet("masse de noeud hors du plan du jumeau")
+                    continue
+                m[dc] = v
+            # a mass on the translations held anyway: the same on each
+            jet = [t[0]] + ecrire_liste(noeuds) + [j for j in t[i:] if j.genre == "MOT"] + \
+                [jeton_nombre(m.get(d, 0.0)) for d in DDL[self.cible]]
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    # --- loads
+    def composantes(self, t, i, mots):
+        """{(kind, axis): value} of the component words at t[i:], and the
+        other tokens."""
+        vals, autres = {}, []
+        while i < len(t):
+            j = t[i]
+            if j.genre == "MOT" and j.mot in mots and i + 1 < len(t) and est_valeur(t[i + 1]):
+                kind, a = COMPOSANTES[j.mot]
+                v = [valeur(t[i + 1], self.variables)]
+                i += 2
+                if i < len(t) and est_valeur(t[i]) and not (i + 1 < len(t) and t[i + 1].genre == "MOT"
+                                                          and t[i + 1].mot in mots and False):
+                    v.append(valeur(t[i], self.variables))
+                    i += 1
+                vals[(kind, a)] = v
+                continue
+            autres.append((i, j))
+            i += 1
+        return vals, autres
+
+    def tourner_valeurs(self, vals, m, quoi):
+        """Vectors of one or two values (a linear load) turned by m."""
+        n = max((len(v) for v in vals.values()), default=1)
+        sortie = {}
+        for r in range(n):
+            plat = {k: (v[r] if r < len(v) else v[0]) for k, v in vals.items()}
+            for k, w in transformer_composantes(plat, m, self.cible, quoi).items():
+                sortie.setdefault(k, [0.0] * n)[r] = w
+        return sortie
+
+    def jetons_composantes(self, vals, prefixes=("F", "M")):
+        jet = []
+        for (kind, a), v in sorted(vals.items()):
+            jet.append(jeton_mot(f"{kind}{AXES[a]}"))
+            jet += [jeton_nombre(x) for x in v]
+        return jet
+
+    def c_CHARG(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            sortie += self.ligne_de_charge(l)
+        return sortie
+
+    def ligne_de_charge(self, l):
+        t = l.jetons
+        if not t:
+            return [l.texte()]
+        if t[0].est("NOEUD"):
+            noeuds, i = lire_liste(t, 1, self.variables)
+            vals, autres = self.composantes(t, i, {"FX", "FY", "FZ", "MX", "MY", "MZ"})
+            if autres:
+                raise SansObjet(f"charge de noeud : {autres[0][1].texte}")
+            w = self.tourner_valeurs(vals, self.R_pseudo(), "charge de noeud")
+            return [l.changer([t[0]] + ecrire_liste(noeuds) + self.jetons_composantes(w)).texte()] if w else []
+        if t[0].est("APPUI"):
+            appuis, i = lire_liste(t, 1, self.variables)
+            vals, autres = self.composantes(t, i, {"DX", "DY", "DZ", "RX", "RY", "RZ"})
+            if autres:
+                raise SansObjet(f"tassement : {autres[0][1].texte}")
+            w = self.tourner_valeurs(vals, self.R_pseudo(), "tassement")
+            return [l.changer([t[0]] + ecrire_liste(appuis) + self.jetons_composantes(w)).texte()] if w else []
+        if t[0].est("BARRE", "DEFORMATION"):
+            barres, i = lire_liste(t, 1, self.variables)
+            mots = {"FX", "FY", "FZ", "MX", "MY", "MZ"} if t[0].est("BARRE") else {"DX", "DY", "DZ", "RX", "RY", "RZ"}
+            vals, autres = self.composantes(t, i, mots)
+            local = any(j.est("LOCAL") for _, j in autres)
+            sortie = []
+            groupes = self.grouper(barres) if local else {None: barres}
+            for Q, bs in groupes.items():
+                m = self.pseudo(Q) if local else self.R_pseudo()
+                w = self.tourner_valeurs(vals, m, "charge de barre")
+                if not w:
+                    continue
+                jet = [t[0]] + ecrire_liste(bs)
+                # the words (CONCENTREE, ABSCISSE x...) in their order, then the components
+                k = i
+                while k < len(t):
+                    j = t[k]
+                    if j.genre == "MOT" and j.mot in mots and k + 1 < len(t) and est_valeur(t[k + 1]):
+                        k += 2
+                        if k < len(t) and est_valeur(t[k]):
+                            k += 1
+                        continue
+                    jet.append(j)
+                    k += 1
+                sortie.append(l.changer(jet + self.jetons_composantes(w)).texte())
+            return sortie
+        if t[0].est("TEMPERATURE"):
+            barres, i = lire_liste(t, 1, self.variables)
+            sortie = []
+            for Q, bs in self.grouper(barres).items():
+                jet = [t[0]] + ecrire_liste(bs)
+                k = i
+                while k < len(t):
+                    j = t[k]
+                    if j.est("GRADY", "GRADZ") and k + 1 < len(t):
+                        a, sg = image_axe(Q, "XYZ".index(j.mot[-1]))
+                        if a == 0:
+                            raise SansObjet("gradient thermique selon l'axe de la barre")
+                        g = valeur(t[k + 1], self.variables) * sg
+                        jet += [jeton_mot("GRAD" + AXES[a]), jeton_nombre(g)]
+                        k += 2
+                        continue
+                    jet.append(j)
+                    k += 1
+                sortie.append(l.changer(jet).texte())
+            return sortie
+        if t[0].est("POIDS"):
+            axe, signe = None, -1.0
+            k = 1
+            while k < len(t) and t[k].genre == "MOT" and t[k].mot in ("PROPRE", "X", "Y", "Z", "MOINS", "PLUS"):
+                if t[k].est("X", "Y", "Z"):
+                    axe = "XYZ".index(t[k].mot)
+                    signe = 1.0
+                if t[k].est("MOINS"):
+                    signe = -1.0
+                if t[k].est("PLUS"):
+                    signe = 1.0
+                k += 1
+            if axe is None:
+                axe = 1 if self.source == "PLAN" else 2
+            if self.cible == "GRILLE":
+                raise SansObjet("poids propre en grillage (ignore par le programme)")
+            j, sg = image_axe(self.R, axe) if signe_permutation(self.R) else (None, None)
+            if j is None:
+                raise SansObjet("poids propre dans une direction tournee")
+            if not existe(self.cible, "D", j):
+                raise SansObjet("poids propre hors du plan du jumeau")
+            s2 = signe * sg
+            return [l.changer([t[0], jeton_mot(AXES[j]), jeton_mot("PLUS" if s2 > 0 else "MOINS")] + t[k:]).texte()]
+        if t[0].est("CABLE", "CHARG"):
+            return [l.texte()]
+        raise SansObjet(f"ligne de charge : {t[0].texte}")
+
+    def R_pseudo(self):
+        return self.R
+
+    def pseudo(self, Q):
+        return [list(r) for r in Q]
+
+    # --- cables
+    def c_CABLE(self, c):
+        sortie = []
+        trace = False
+        for l in c.lignes:
+            t = l.jetons
+            if t and t[0].est("TRACE"):
+                trace = True
+                sortie.append(l.texte())
+                continue
+            if trace and t and (est_valeur(t[0]) or t[0].est("X", "Y", "Z")):
+                sortie.append(self.point_de_trace(l))
+                continue
+            if t and not t[0].est("INTERIEUR", "EXTERIEUR"):
+                trace = False
+            sortie.append(l.texte())
+        return sortie
+
+    def point_de_trace(self, l):
+        t = l.jetons
+        v = [0.0, 0.0, 0.0]
+        k, i = 0, 0
+        ncoord = 2 if self.source == "PLAN" else 3
+        while i < len(t):
+            j = t[i]
+            if j.est("X", "Y", "Z") and i + 1 < len(t) and est_valeur(t[i + 1]):
+                v["XYZ".index(j.mot)] = valeur(t[i + 1], self.variables)
+                i += 2
+                continue
+            if est_valeur(j) and k < ncoord:
+                v[k] = valeur(j, self.variables)
+                k += 1
+                i += 1
+                continue
+            break
+        w = tuple(a + b for a, b in zip(mat_vec(self.R, v), self.t))
+        if self.cible == "PLAN":
+            if abs(w[2]) > 1e-9:
+                raise SansObjet("cable hors du plan du jumeau")
+            jet = [jeton_nombre(w[0]), jeton_nombre(w[1])]
+        else:
+            jet = [jeton_nombre(x) for x in w]
+        # the tangent: PENTE in the vertical plane of the trace; its plane
+        # must stay vertical
+        reste = t[i:]
+        vertical_s = 1 if self.source == "PLAN" else 2
+        vertical_c = 1 if self.cible == "PLAN" else 2
+        jv, sg = image_axe(self.R, vertical_s) if signe_permutation(self.R) else (None, 0)
+        for j in reste:
+            if j.est("PENTE", "GISEMENT", "RAYON") and not j.est("RAYON"):
+                if j.est("GISEMENT") or jv != vertical_c or sg < 0 or abs(self.R[0][0] - 1) > 1e-12:
+                    raise SansObjet("tangente de cable dans un repere tourne")
+        return l.changer(jet + reste).texte()
+
+    # --- phasing: the held supports stay active
+    def c_PHASAGE(self, c):
+        sortie = []
+        fait = False
+        charge = False
+        for l in c.lignes:
+            t = l.jetons
+            if t and t[0].est("CHARG"):
+                charge = True
+            elif t and charge and t[0].est("NOEUD", "APPUI", "BARRE", "DEFORMATION", "TEMPERATURE", "POIDS", "CABLE"):
+                sortie += self.ligne_de_charge(l)
+                continue
+            elif t:
+                charge = False
+            sortie.append(l.texte())
+            if not fait and self.tenus and any(j.est("ACTIVER") for j in l.jetons) and \
+                    any(j.est("APPUI") for j in l.jetons):
+                sortie.append("ET ACTIVER APPUI " + Ligne(ecrire_liste(sorted(self.tenus.values()))).texte())
+                fait = True
+            if any(j.est("DESACTIVER") for j in l.jetons) and any(j.est("APPUI") for j in l.jetons) and \
+                    any(j.est("TOUT") for j in l.jetons) and self.tenus:
+                raise SansObjet("DESACTIVER APPUI TOUT")
+        return sortie
+
+    def c_ACTIVER(self, c):
+        lignes = [l.texte() for l in c.lignes]
+        if self.tenus and a_mot(c, "APPUI") and not getattr(self, "tenus_actives", False):
+            self.tenus_actives = True
+            lignes.append("ACTIVER APPUI " + Ligne(ecrire_liste(sorted(self.tenus.values()))).texte())
+        return lignes
+
+    def c_DESACTIVER(self, c):
+        if self.tenus and a_mot(c, "APPUI") and a_mot(c, "TOUT"):
+            raise SansObjet("DESACTIVER APPUI TOUT")
+        return [l.texte() for l in c.lignes]
+
+    # --- moving loads, spectra, histories: the components they name
+    def mot_composante(self, mot, local_barres=None):
+        """A component word of a pivot (DEPLA DY, REACTIONS FY, EFFORT MZ) in
+        the twin."""
+        if mot in EFFORTS_BARRE:
+            kind, a = EFFORTS_BARRE[mot]
+            classes = set(self.Q[b] and self.classe(b) for b in self.etude.barres)
+            images = {image_axe(Q, a)[0] for Q in classes}
+            if len(images) != 1:
+                raise SansObjet("composante d'effort de barres de reperes differents")
+            j = images.pop()
+            if not existe(self.cible, kind, j):
+                raise SansObjet(f"effort {mot} sans equivalent dans le jumeau")
+            n = NOMS_EFFORTS[(kind, j)]
+            return "NX" if n == "N" and mot == "NX" else n
+        if mot in COMPOSANTES:
+            d = self.ddl_cible(mot)
+            if d is None:
+                raise SansObjet(f"composante {mot} sans equivalent dans le jumeau")
+            return d
+        return mot
+
+    def renommer_pivots(self, l):
+        t = list(l.jetons)
+        for i, j in enumerate(t[:-1]):
+            if j.est("DEPLA", "REACTIONS", "EFFORT") and t[i + 1].genre == "MOT":
+                m = t[i + 1].mot
+                if m in COMPOSANTES or m in EFFORTS_BARRE:
+                    t[i + 1] = jeton_mot(self.mot_composante(m))
+            if j.est("CONTR", "PRESS", "CONTRG", "SURFACE") and self.cible != self.source:
+                raise SansObjet(f"{j.texte} dans un autre type de structure")
+        return l.changer(t)
+
+    def c_SURCH(self, c):
+        return [self.renommer_pivots(l).texte() for l in c.lignes]
+
+    def c_ENV(self, c):
+        return [self.renommer_pivots(l).texte() for l in c.lignes]
+
+    def c_TABLIER(self, c):
+        if a_mot(c, "DISTRIBUTION") and self.cible != "PLAN":
+            raise SansObjet("distribution transversale (portique plan seulement)")
+        return [l.texte() for l in c.lignes]
+
+    def c_SPECT(self, c):
+        sortie = []
+        for l in c.lignes:
+            t = list(l.jetons)
+            if any(j.est("EUROCODE", "HORIZONTALE", "VERTICALE") for j in t) and not est_identite(self.R):
+                raise SansObjet("spectre de l'Eurocode dans un repere tourne")
+            if any(j.est("BETA") for j in t) and abs(self.R[2][2] - 1) > 1e-12:
+                raise SansObjet("spectre tourne (BETA) dont l'axe Z ne reste pas Z")
+            sortie.append(self.directions(l).texte())
+        return sortie
+
+    def directions(self, l):
+        """Direction words with their values (X cx, AX ax...): the vector turned."""
+        t = l.jetons
+        for prefixe in ("", "A"):
+            mots = [prefixe + a for a in AXES]
+            vals = {}
+            pos = []
+            for i, j in enumerate(t[:-1]):
+                if j.genre == "MOT" and j.mot in mots and est_valeur(t[i + 1]):
+                    vals[("D", mots.index(j.mot))] = valeur(t[i + 1], self.variables)
+                    pos.append(i)
+            if not vals:
+                continue
+            if not signe_permutation(self.R) and prefixe == "A":
+                raise SansObjet("accelerations par direction dans un repere tourne")
+            if prefixe == "A":
+                m = [[abs(v) for v in r] for r in self.R]  # a spectrum's values are magnitudes
+            else:
+                m = self.R
+            w = transformer_composantes(vals, m, self.cible, "direction")
+            garde = [j for i, j in enumerate(t) if i not in pos and i - 1 not in pos]
+            premier = min(pos)
+            avant = [j for i, j in enumerate(t[:premier]) if i not in pos and i - 1 not in pos]
+            apres = garde[len(avant):]
+            nouveaux = []
+            for (kind, a), v in sorted(w.items()):
+                nouveaux += [jeton_mot(prefixe + AXES[a]), jeton_nombre(v)]
+            t = avant + nouveaux + apres
+        return l.changer(t)
+
+    def c_ACCELEROGRAMME(self, c):
+        sortie = []
+        for l in c.lignes:
+            if any(j.est("LISTER") for j in l.jetons) and not est_identite(self.R):
+                raise SansObjet("accelerogramme en listes dans un repere tourne")
+            if any(j.est("BETA") for j in l.jetons) and abs(self.R[2][2] - 1) > 1e-12:
+                raise SansObjet("accelerogramme tourne (BETA) dont l'axe Z ne reste pas Z")
+            l2 = self.renommer_pivots(l)
+            sortie.append(self.accelerations(l2).texte())
+        return sortie
+
+    def accelerations(self, l):
+        t = l.jetons
+        if not any(j.est("AX", "AY", "AZ") for j in t):
+            return l
+        if any(j.genre == "VIRGULE" for j in t):
+            if est_identite(self.R):
+                return l
+            raise SansObjet("accelerogramme en listes dans un repere tourne")
+        vals, pos = {}, []
+        for i, j in enumerate(t[:-1]):
+            if j.est("AX", "AY", "AZ") and est_valeur(t[i + 1]):
+                vals[("D", "XYZ".index(j.mot[1]))] = valeur(t[i + 1], self.variables)
+                pos += [i, i + 1]
+        w = transformer_composantes(vals, self.R, self.cible, "acceleration du sol")
+        autres = [j for i, j in enumerate(t) if i not in pos]
+        nouveaux = []
+        for (kind, a), v in sorted(w.items()):
+            nouveaux += [jeton_mot("A" + AXES[a]), jeton_nombre(v)]
+        if not nouveaux:
+            nouveaux = [jeton_mot("AX"), jeton_nombre(0.0)]
+        return l.changer(autres + nouveaux)
+
+    def c_DYNAMIQUE(self, c):
+        sortie = []
+        for l in c.lignes:
+            l2 = self.renommer_pivots(l)
+            t = l2.jetons
+            if any(j.est("BARRE") for j in t) and any(j.genre == "MOT" and j.mot in ("FX", "FY", "FZ", "MX", "MY", "MZ")
+                                                    for j in t):
+                i = mots_index(t, "BARRE")
+                barres, k = lire_liste(t, i + 1, self.variables)
+                vals, autres = self.composantes(t, k, {"FX", "FY", "FZ", "MX", "MY", "MZ"})
+                local = any(j.est("LOCAL") for _, j in autres)
+                g = self.grouper(barres) if local else {None: barres}
+                if len(g) != 1:
+                    raise SansObjet("charge dynamique locale sur des barres de reperes differents")
+                Q = next(iter(g))
+                w = self.tourner_valeurs(vals, self.pseudo(Q) if local else self.R_pseudo(), "charge dynamique")
+                jet = t[:i + 1] + ecrire_liste(barres) + [j for _, j in autres] + self.jetons_composantes(w)
+                sortie.append(l2.changer(jet).texte())
+            else:
+                sortie.append(l2.texte())
+        return sortie
+
+    def c_EXECUTER(self, c):
+        g, _ = genre_execution(c.tete)
+        if self.cible == "GRILLE" and g in ("MODE", "FLAMB", "SPECT", "ACCELEROGRAMME", "DYNAMIQUE", "INCEN"):
+            raise SansObjet(f"EXECUTER {g} refuse en grillage")
+        if self.cible == "GRILLE" and "FONDATION" in c.tete.mots():
+            raise SansObjet("ressorts non lineaires en grillage")
+        return [l.texte() for l in c.lignes]
+
+    def c_CONTRG(self, c):
+        raise SansObjet("contraintes generalisees")
+
+    def c_INCEN(self, c):
+        if self.cible != self.source:
+            raise SansObjet("calcul au feu : les sections au feu se placent dans les axes de leur type")
+        return [l.texte() for l in c.lignes]
+
+
+def est_identite(m) -> bool:
+    return all(abs(m[i][j] - (1.0 if i == j else 0.0)) < 1e-12 for i in range(3) for j in range(3))
+
+
+def liste_ordonnee(nombres) -> list:
+    """A list whose order counts (the nodes of supports): written as given."""
+    jet = []
+    for k, n in enumerate(nombres):
+        if k:
+            jet.append(Jeton("VIRGULE", ","))
+        jet.append(Jeton("NOMBRE", str(n)))
+    return jet
+
+
+
+def pivots(etude: Etude) -> dict:
+    """(family, number) -> {table: component} of the moving-load cases and
+    envelopes: the component whose extremes a table's rows are."""
+    p = {}
+    for c in etude.commandes:
+        if c.nom not in ("SURCH", "ENV", "ACCELEROGRAMME", "DYNAMIQUE"):
+            continue
+        t = c.tete.jetons
+        num = int(valeur(t[1], etude.variables_finales)) if len(t) > 1 and est_valeur(t[1]) else 1
+        if c.nom == "DYNAMIQUE":
+            k = 2 if len(t) > 2 and est_valeur(t[2]) else 1
+            num = int(valeur(t[k], etude.variables_finales)) if len(t) > k and est_valeur(t[k]) else 1
+        fam = {"SURCH": "SURCH", "ENV": "ENV", "ACCELEROGRAMME": "HISTO", "DYNAMIQUE": "HISTO"}[c.nom]
+        d = {}
+        for l in c.lignes:
+            u = l.jetons
+            for i, j in enumerate(u[:-1]):
+                if j.est("EFFORT") and u[i + 1].genre == "MOT" and u[i + 1].mot in EFFORTS_BARRE:
+                    d["BARRE"] = "N" if u[i + 1].mot == "NX" else u[i + 1].mot
+                if j.est("REACTIONS") and u[i + 1].genre == "MOT" and u[i + 1].mot in COMPOSANTES:
+                    d["APPUI"] = u[i + 1].mot
+                if j.est("DEPLA") and u[i + 1].genre == "MOT" and u[i + 1].mot in COMPOSANTES:
+                    d["NOEUD"] = u[i + 1].mot
+        p[(fam, num)] = d
+    return p
+
+
+MAGNITUDES = ("SPECT",)  # families whose values are magnitudes (combined over modes)
+
+
+class CorrGeometrique(Correspondance):
+    """The values of a case in its twin written by Geometrique: the same
+    objects; global components turned by R, local ones by each bar's Q."""
+
+    def __init__(self, tr: Geometrique):
+        self.tr = tr
+        self.pivots = pivots(tr.etude)
+
+    def termes(self, famille, table, cle, col):
+        tr = self.tr
+        if table in ("NOEUD", "APPUI"):
+            if col not in COMPOSANTES:
+                return None
+            kind, a = COMPOSANTES[col]
+            t = correspondance_composante(kind, a, tr.R, tr.cible)
+            return None if t is None else [(f"{k}{AXES[j]}", c) for k, j, c in t]
+        if table == "BARRE":
+            b = cle[0] if isinstance(cle, tuple) else cle
+            if b not in tr.Q:
+                return None
+            Q = tr.Q[b]
+            if col in EFFORTS_BARRE:
+                kind, a = EFFORTS_BARRE[col]
+                t = correspondance_composante(kind, a, Q, tr.cible)
+                return None if t is None else [(NOMS_EFFORTS[(k, j)], c) for k, j, c in t]
+            if col in COMPOSANTES:
+                kind, a = COMPOSANTES[col]
+                t = correspondance_composante(kind, a, Q, tr.cible)
+                return None if t is None else [(f"{k}{AXES[j]}", c) for k, j, c in t]
+            if col in ("VY", "VZ", "WY", "WZ"):
+                nom, _ = tr.nom_propriete(col, Q)
+                return [(nom, 1.0)] if existe_fibre(tr.cible, nom) else None
+            return [(col, 1.0)] if est_identite(Q) and tr.cible == tr.source else None
+        if table == "CABLE":
+            if col in ("X", "Y", "Z"):
+                return None
+            return [(col, 1.0)]
+        return [(col, 1.0)] if tr.cible == tr.source and est_identite(tr.R) else None
+
+    def objet(self, table, cle):
+        if table == "CABLE":
+            tr = self.tr
+            if abs(tr.R[0][0] - 1) > 1e-12 or abs(tr.t[0]) > 1e-12:
+                return None
+        return cle
+
+    def colonne(self, famille, table, cle, col):
+        t = self.termes(famille, table, cle, col)
+        if t is None:
+            return None
+        if famille in MAGNITUDES:
+            if len(t) != 1:
+                return None
+            return [(t[0][0], abs(t[0][1]))]
+        return t
+
+    def signe_pivot(self, famille, numero, table, cle):
+        piv = self.pivots.get((famille, numero), {}).get(table)
+        if piv is None:
+            return None
+        t = self.termes(famille, table, cle, piv)
+        if not t or len(t) != 1:
+            return 0.0
+        return t[0][1]
+
+    def cle(self, cle):
+        if cle[0] == "T" and cle[6] in ("MIN", "MAX"):
+            _, f, n, k, table, obj, borne, col, occ = cle
+            o = self.objet(table, obj)
+            t = self.colonne(f, table, obj, col)
+            if o is None or t is None:
+                return None
+            s = self.signe_pivot(f, n, table, obj)
+            if s == 0.0:
+                return None
+            sortie = []
+            for c2, a in t:
+                sg = s if s is not None else a
+                b2 = borne if sg > 0 else ("MAX" if borne == "MIN" else "MIN")
+                sortie.append((("T", f, n, k, table, o, b2, c2, occ), a))
+            return sortie
+        if cle[0] == "L" and not est_identite(self.tr.R) and not cle[4].startswith("Direction ") and \
+                re.search(r"Participation|Masse Modale|Rigidite Modale", cle[5]):
+            # The mode's own factor sums every component, rotations with their
+            # signs: a frame that turns a rotation's sign changes it.
+            return None
+        if cle[0] == "L" and cle[4].startswith("Direction "):
+            _, f, n, k, ctx, modele, rang, occ = cle
+            a = "XYZ".index(ctx[-1]) if ctx[-1] in "XYZ" else None
+            if a is None:
+                return None
+            j, _ = image_axe(self.tr.R, a) if signe_permutation(self.tr.R) else (None, 0)
+            if j is None:
+                return None
+            return [(("L", f, n, k, "Direction " + AXES[j], modele, rang, occ), 1.0)]
+        return super().cle(cle)
+
+
+def existe_fibre(type_, nom):
+    return (type_ == "ESPACE") or (type_ == "PLAN" and nom in ("VY", "WY")) or (type_ == "GRILLE" and nom in ("VZ", "WZ"))
+
+
+CONVOIS_EN_FILES = {"CAMION", "VEH2", "CONVOI"} | {f"VEH{k}" for k in range(4, 33)}
+
+
+def convois_en_files(etude: Etude) -> str:
+    """The convoy words of the moving-load cases (not of a dynamic convoy)."""
+    for c in etude.commandes:
+        if c.nom == "SURCH":
+            for l in c.lignes:
+                for j in l.jetons:
+                    if j.genre == "MOT" and j.mot in CONVOIS_EN_FILES:
+                        return j.mot
+    return ""
+
+
+def sur_une_droite_x(etude: Etude) -> bool:
+    return all(abs(y) < 1e-9 and abs(z) < 1e-9 for _, y, z in etude.noeuds.values())
+
+
+def plan_xy(etude: Etude) -> bool:
+    return all(abs(z) < 1e-9 for _, _, z in etude.noeuds.values())
+
+
+def plan_xz(etude: Etude) -> bool:
+    return all(abs(y) < 1e-9 for _, y, _ in etude.noeuds.values())
+
+
+def charges_du_plan(etude: Etude, hors: set) -> bool:
+    """Whether no load, support stiffness or ground motion of the data
+    names one of the components `hors` (out of a plane)."""
+    for c in etude.commandes:
+        if c.nom in ("CHARG", "DYNAMIQUE", "ACCELEROGRAMME", "SPECT", "SURCH"):
+            for l in c.lignes:
+                mots = set(l.mots())
+                if mots & hors:
+                    return False
+    return True
+
+
+@relation
+class TypesDeStructure(Relation):
+    nom = "types"
+    titre = "Jumeaux plan, grillage et espace"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : la meme flexion dans le "
+                 "plan, les memes matrices ; les effets axiaux sont laisses hors du grillage (le portique ou "
+                 "l'ossature qui lui repond a des aires multipliees par 1E4 : ses deformations axiales sont "
+                 "1E-4 des autres)")
+
+    def controles(self, etude):
+        typ = etude.type
+        controles, raisons = [], []
+
+        def essayer(etiquette, nom, cible, R, base=None, **kw):
+            try:
+                tr = Geometrique(etude, cible, R, nom=etiquette, **kw)
+                j = Jumeau(nom, tr.ecrire(), CorrGeometrique(tr))
+            except SansObjet as e:
+                raisons.append(f"{etiquette} : {e}")
+                return None
+            except Inconnue as e:
+                raisons.append(f"{etiquette} : {e}")
+                return None
+            controles.append(Controle(etiquette, [j], rel=1e-6, base=base))
+            return j
+
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        if typ == "PLAN":
+            files = convois_en_files(etude)
+            if files:
+                raise SansObjet(f"{files} : les files de camions cote a cote d'un portique plan suivent sa regle "
+                                "propre (une file sur l'axe comptee n x bc(n)), pas celle du grillage")
+            dans_l_espace = not (etude.mots & ({"SURCH", "TABLIER", "CABLE"}))
+            if dans_l_espace:
+                essayer("espace XY", "espace_xy", "ESPACE", IDENTITE, tenir=("DZ", "RX", "RY"))
+            else:
+                raisons.append("espace XY : charges verticales selon Y (surcharges, cables) : le jumeau XZ les porte")
+            essayer("espace XZ", "espace_xz", "ESPACE", QUART_X, tenir=("DY", "RX", "RZ"))
+            if sur_une_droite_x(etude) and charges_du_plan(etude, {"FX"}):
+                try:
+                    etoile = Geometrique(etude, "PLAN", IDENTITE, rigide_axial=True, nom="plan rigide")
+                    base = Jumeau("plan_rigide", etoile.ecrire())
+                    essayer("grillage", "grille", "GRILLE", QUART_X, base=base, tenir=("RX",))
+                except SansObjet as e:
+                    raisons.append(f"grillage : {e}")
+            else:
+                raisons.append("grillage : barres hors de l'axe X ou charges axiales")
+        elif typ == "GRILLE":
+            essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=True)
+            if sur_une_droite_x(etude):
+                essayer("plan", "plan", "PLAN", transposee(QUART_X), un_noeud=("DX",), rigide_axial=True)
+            else:
+                raisons.append("plan : barres hors de l'axe X")
+        elif typ == "ESPACE":
+            if any(abs(b) > 1e-12 for b in etude.beta.values()):
+                pass
+            if plan_xy(etude) and charges_du_plan(etude, {"FZ", "MX", "MY", "DZ", "RX", "RY", "AZ"}):
+                essayer("plan", "plan", "PLAN", IDENTITE)
+            elif plan_xz(etude) and charges_du_plan(etude, {"FY", "MX", "MZ", "DY", "RX", "RZ", "AY"}):
+                essayer("plan (XZ)", "plan", "PLAN", transposee(QUART_X))
+            else:
+                raisons.append("plan : structure ou charges hors d'un plan vertical")
+            if plan_xy(etude) and charges_du_plan(etude, {"FX", "FY", "MZ", "DX", "DY", "RZ", "AX", "AY"}):
+                essayer("grillage", "grille", "GRILLE", IDENTITE)
+            else:
+                raisons.append("grillage : structure hors du plan XY ou charges dans ce plan")
+        if not controles:
+            raise SansObjet(" ; ".join(raisons) or "type sans jumeau")
+        return controles
+
+
+if __name__ == "__main__":
+    sys.exit(main())
