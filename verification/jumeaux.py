@@ -1140,9 +1140,12 @@ FAMILLES_MODALES = ("MODE", "FLAMB")
 
 
 def echelles(valeurs: dict) -> dict:
-    """The scale of each column of each table: its largest magnitude (a value
-    near 0 is judged against its column), and no less than 1E-8 of the
-    table's largest (a column of round-off beside columns of forces)."""
+    """For each column of each table: (its scale, a floor). A value is judged
+    against its column's largest magnitude (a value near 0 beside large
+    ones); the floor, 1E-9 of the table's largest and of a history's column
+    over all its objects, 1E-12 of the block's largest, is the round-off of
+    a column that is 0 beside columns of forces (the reactions of a
+    self-balanced load)."""
     e, tables, blocs, colonnes = {}, {}, {}, {}
     for cle, t in valeurs.items():
         g = groupe(cle)
@@ -1150,15 +1153,15 @@ def echelles(valeurs: dict) -> dict:
         e[g] = max(e.get(g, 0.0), v)
         tables[g[:-1]] = max(tables.get(g[:-1], 0.0), v)
         blocs[cle[1:4]] = max(blocs.get(cle[1:4], 0.0), v)
-        if cle[0] == "H":  # a history's column over all its objects
+        if cle[0] == "H":
             colonnes[(cle[1:4], cle[4][0], cle[6])] = max(colonnes.get((cle[1:4], cle[4][0], cle[6]), 0.0), v)
-    for g in e:
+    sortie = {}
+    for g, v in e.items():
+        plancher = max(1e-9 * tables[g[:-1]], 1e-12 * blocs.get(g[1:4], 0.0))
         if g[0] == "H":
-            e[g] = max(e[g], 1e-8 * colonnes[(g[1:4], g[4][0], g[5])])
-    # and no less than 1E-10 of the block's largest: reactions of round-off
-    # under a self-balanced load, the displacement of a support the program
-    # holds by a spring of 1.5E11
-    return {g: max(v, 1e-8 * tables[g[:-1]], 1e-10 * blocs.get(g[1:4], 0.0)) for g, v in e.items()}
+            plancher = max(plancher, 1e-9 * colonnes[(g[1:4], g[4][0], g[5])])
+        sortie[g] = (v, plancher)
+    return sortie
 
 
 def groupe(cle):
@@ -1215,7 +1218,8 @@ def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu:
         if cle[0] == "L" and cle[1] in FAMILLES_MODALES and "Facteur" in cle[5]:
             v, w = abs(v), abs(w)
         w *= s
-        admis = rel * ech.get(groupe(cle), abs(v)) + absolu + manuel.demi_chiffre(t) \
+        echelle, plancher = ech.get(groupe(cle), (abs(v), 0.0))
+        admis = rel * echelle + plancher + absolu + manuel.demi_chiffre(t) \
             + sum(abs(a) * manuel.demi_chiffre(x) for a, x in termes)
         n += 1
         if abs(v - w) > admis:
@@ -1257,7 +1261,8 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
         if cle[0] == "T" and cle[1] in FAMILLES_MODALES or (cle[0] == "L" and cle[1] in FAMILLES_MODALES
                                                               and "Facteur" in cle[5]):
             suite = [abs(x) for x in suite]
-        admis = rel * ech.get(groupe(cle), abs(suite[0])) + absolu + 2 * manuel.demi_chiffre(t)
+        echelle, plancher = ech.get(groupe(cle), (abs(suite[0]), 0.0))
+        admis = rel * echelle + plancher + absolu + 2 * manuel.demi_chiffre(t)
         n += 1
         gaps = [abs(b - a) for a, b in zip(suite, suite[1:])]
         for g0, g1 in zip(gaps, gaps[1:]):
@@ -1302,14 +1307,14 @@ class Transformation:
             # A case that lists nothing of its own: its results are listed.
             fin = next((i for i in range(len(sortie) - 1, -1, -1) if re.match(r"^\s*FINIR\b", sortie[i], re.I)),
                        len(sortie))
-            sortie[fin:fin] = ["RESULTATS CHARG TOUT COMB TOUT ENV TOUT SURCH TOUT PHASAGE TOUT ETAT TOUT "
+            sortie[fin:fin] = ["FIN", "RESULTATS CHARG TOUT COMB TOUT ENV TOUT SURCH TOUT PHASAGE TOUT ETAT TOUT "
                                "NOEUD TOUT APPUI TOUT BARRE TOUT", "FIN"]
         if "CABLE" in self.etude.noms():
             # The cables' own values (length, total deviation) are listed
             # by LISTER CABLE, after the runs.
             fin = next((i for i in range(len(sortie) - 1, -1, -1) if re.match(r"^\s*FINIR\b", sortie[i], re.I)),
                        len(sortie))
-            sortie.insert(fin, "LISTER CABLE")
+            sortie[fin:fin] = ["FIN", "LISTER CABLE"]
         return "\n".join(sortie) + "\n"
 
     def commande(self, c: Commande) -> list:
@@ -2213,8 +2218,9 @@ class Geometrique(Transformation):
             for k, n in enumerate(sorted(etude.noeuds)):
                 self.tenus[n] = self.na + k + 1
         elif self.un_noeud:
-            n = min(etude.noeuds)
-            self.tenus[n] = self.na + 1
+            # one node of each part the bars join (and each node alone)
+            for k, n in enumerate(premiers_des_parties(etude)):
+                self.tenus[n] = self.na + k + 1
         self.appuis_ecrits = False
         self.derniere_geometrie = None
 
@@ -3142,6 +3148,23 @@ class Geometrique(Transformation):
         if self.cible != self.source:
             raise SansObjet("calcul au feu : les sections au feu se placent dans les axes de leur type")
         return [l.texte() for l in c.lignes]
+
+
+def premiers_des_parties(etude: Etude) -> list:
+    """The first node of each part of the structure its bars join."""
+    parent = {n: n for n in etude.noeuds}
+
+    def racine(n):
+        while parent[n] != n:
+            parent[n] = parent[parent[n]]
+            n = parent[n]
+        return n
+    for o, e in etude.barres.values():
+        if o in parent and e in parent:
+            a, b = racine(o), racine(e)
+            if a != b:
+                parent[max(a, b)] = min(a, b)
+    return sorted({min(m for m in etude.noeuds if racine(m) == racine(n)) for n in etude.noeuds})
 
 
 def est_identite(m) -> bool:
