@@ -135,8 +135,11 @@ def lire_suites(principal: dict) -> dict:
         if fin:
             mots |= set(re.findall(r"\b[A-Z][A-Z0-9_]{1,}\b", fin.group(1)))
         suites[nom] = {principal.get(w, w) for w in mots}
-    # The result requests of the dynamic families lead lines of RESULTATS.
+    # The result requests of the dynamic families lead lines of RESULTATS;
+    # a phase's loads (after its CHARG) are the lines of a load case.
     suites.setdefault("RESULTATS", set()).update({"SPECT", "HISTO", "MODE", "FLAMB", "INCEN", "FEU"})
+    suites.setdefault("PHASAGE", set()).update({"NOEUD", "APPUI", "BARRE", "DEFORMATION", "TEMPERATURE", "POIDS",
+                                                "CABLE", "CHARG"})
     return suites
 
 
@@ -904,6 +907,12 @@ class Passage:
     blocs: dict = field(default_factory=dict)
 
     @property
+    def index(self):
+        if "_index" not in self.__dict__:
+            self.__dict__["_index"] = Index(self.valeurs)
+        return self.__dict__["_index"]
+
+    @property
     def nombre_erreurs(self) -> int:
         m = re.findall(r"Nombre de messages d'erreur\s*:\s*(\d+)", self.console)
         return int(m[-1]) if m else 0
@@ -1139,6 +1148,29 @@ class Ecart:
 FAMILLES_MODALES = ("MODE", "FLAMB")
 
 
+class Index:
+    """A run's values, found also by an abscissa within 1E-3 of the one
+    asked (a bar's section or a cable's point listed with its own digits)."""
+
+    def __init__(self, valeurs: dict):
+        self.valeurs = valeurs
+        self.proches = None
+
+    def __getitem__(self, cle):
+        if cle in self.valeurs:
+            return self.valeurs[cle]
+        if cle[0] == "T" and isinstance(cle[5], tuple):
+            if self.proches is None:
+                self.proches = {}
+                for k in self.valeurs:
+                    if k[0] == "T" and isinstance(k[5], tuple):
+                        self.proches.setdefault(k[:5] + (k[5][0],) + k[6:], []).append(k)
+            for k in self.proches.get(cle[:5] + (cle[5][0],) + cle[6:], []):
+                if abs(k[5][1] - cle[5][1]) <= 1e-3:
+                    return self.valeurs[k]
+        raise KeyError(cle)
+
+
 def echelles(valeurs: dict) -> dict:
     """For each column of each table: (its scale, a floor). A value is judged
     against its column's largest magnitude (a value near 0 beside large
@@ -1194,10 +1226,11 @@ def signes_modaux(base: dict, jumeau: dict, corr: Correspondance) -> dict:
 
 def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu: float = 0.0,
              filtre=None) -> tuple:
-    garde = filtre(base) if filtre is not None else None
     """The values of the case its twin does not give within the tolerance
     (rel of the column's scale, absolu, and half a unit of each value's
     last printed digit), and the count of values compared."""
+    garde = filtre(base) if filtre is not None else None
+    jumeau = Index(jumeau)
     ech = echelles(base)
     signes = signes_modaux(base, jumeau, corr)
     ecarts, n, absents = [], 0, []
@@ -1247,7 +1280,7 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
                 manque = None
                 break
             try:
-                termes = [(a, p.valeurs[k]) for k, a in c2]
+                termes = [(a, p.index[k]) for k, a in c2]
             except KeyError:
                 manque = True
                 break
@@ -2088,6 +2121,15 @@ def beta_pour(x, y_voulu) -> float:
     return 0.0 if abs(b) < 1e-12 else b
 
 
+def determinant(m) -> float:
+    return (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+            + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+
+
+def fois(m, a: float):
+    return [[a * v for v in ligne] for ligne in m]
+
+
 def arrondir_matrice(m):
     return [[0.0 if abs(v) < 1e-9 else (1.0 if abs(v - 1) < 1e-9 else (-1.0 if abs(v + 1) < 1e-9 else v))
              for v in ligne] for ligne in m]
@@ -2113,15 +2155,17 @@ def existe(type_: str, kind: str, axe: int) -> bool:
     return axe == 2 if translation else axe in (0, 1)
 
 
-def transformer_composantes(valeurs: dict, m, type_cible: str, quoi: str) -> dict:
+def transformer_composantes(valeurs: dict, m, type_cible: str, quoi: str, det: float = 1.0) -> dict:
     """{(kind, axis): value} of one frame -> the same vectors in the frame m
-    leads to; a non-zero component the target type has not is refused."""
+    leads to (moments and rotations, axial vectors, by det m times m: a
+    mirror turns them the other way); a non-zero component the target type
+    has not is refused."""
     sortie = {}
     for kind in "FMDR":
         v = [valeurs.get((kind, i), 0.0) for i in range(3)]
         if not any((kind, i) in valeurs for i in range(3)):
             continue
-        w = mat_vec(m, v)
+        w = mat_vec(m if kind in "FD" else fois(m, det), v)
         for i in range(3):
             if abs(w[i]) <= 1e-12 * max(1.0, max(abs(x) for x in v)):
                 continue
@@ -2185,7 +2229,7 @@ class Geometrique(Transformation):
         super().__init__(etude)
         self.source, self.cible, self.R, self.t = etude.type, cible, R, t
         self.tenir, self.un_noeud, self.rigide_axial, self.nom = set(tenir), set(un_noeud), rigide_axial, nom
-        self.det = 1.0
+        self.det = 1.0 if determinant(R) > 0 else -1.0
         self.coords = {n: tuple(a + b for a, b in zip(mat_vec(R, xyz), t)) for n, xyz in etude.noeuds.items()}
         if cible != "ESPACE":
             for n, (x, y, z) in self.coords.items():
@@ -2341,7 +2385,8 @@ class Geometrique(Transformation):
                 if j.est("ANGLE"):
                     if self.R[2][2] != 1.0:
                         raise SansObjet("appui tourne (ANGLE autour de Z) dont l'axe Z ne reste pas Z")
-                    sortie_l += [t[i], t[i + 1]]
+                    a = valeur(t[i + 1], self.variables)
+                    sortie_l += [t[i], jeton_nombre(-a if self.det < 0 else a)]
                     i += 2
                     continue
                 if j.est(*DDL["ESPACE"]):
@@ -2527,8 +2572,16 @@ class Geometrique(Transformation):
                     continue
                 if j.est("ORIGINE", "MILIEU", "EXTREMITE", "SEUILS", "ZONE", "ABSCISSE"):
                     vider()
-                if j.est("MOINS", "PLUS") and not est_identite(Q) and image_axe(Q, 1)[1] < 0:
-                    raise SansObjet("seuil de fondation d'un sens dans un repere retourne")
+                if j.est("MOINS", "PLUS"):
+                    # the side of a threshold: along local y (z in a grid)
+                    a = 2 if self.source == "GRILLE" else 1
+                    b, sg = image_axe(Q, a)
+                    if b != (2 if self.cible == "GRILLE" else 1):
+                        raise SansObjet("seuil de fondation d'un sens hors de son axe dans le jumeau")
+                    if sg < 0:
+                        jet.append(jeton_mot("PLUS" if j.est("MOINS") else "MOINS"))
+                        k += 1
+                        continue
                 if j.est("SECTION", "ARMATURES") and not est_identite(Q):
                     raise SansObjet("section au feu dans un repere tourne")
                 jet.append(j)
@@ -2789,7 +2842,7 @@ class Geometrique(Transformation):
         sortie = {}
         for r in range(n):
             plat = {k: (v[r] if r < len(v) else v[0]) for k, v in vals.items()}
-            for k, w in transformer_composantes(plat, m, self.cible, quoi).items():
+            for k, w in transformer_composantes(plat, m, self.cible, quoi, self.det).items():
                 sortie.setdefault(k, [0.0] * n)[r] = w
         return sortie
 
@@ -2905,6 +2958,8 @@ class Geometrique(Transformation):
 
     # --- cables
     def c_CABLE(self, c):
+        if self.det < 0:
+            return self.cable_retourne(c)
         sortie = []
         trace = False
         for l in c.lignes:
@@ -2920,6 +2975,90 @@ class Geometrique(Transformation):
                 trace = False
             sortie.append(l.texte())
         return sortie
+
+    def cable_retourne(self, c):
+        """A cable of a mirrored structure, its trace run the other way so
+        that it keeps going along +X: its points in reverse order, each slope
+        the opposite, ALIGNE on the point before, and its tensioned and
+        sheathed ends swapped."""
+        self.cables_retournes = True
+        entete, points, apres = [], [], []
+        dans = False
+        for l in c.lignes:
+            t = l.jetons
+            if t and t[0].est("TRACE"):
+                dans = True
+                entete.append(l)
+                continue
+            if dans and t and (est_valeur(t[0]) or t[0].est("X", "Y", "Z")):
+                points.append(l)
+                continue
+            if dans and t and t[0].est("INTERIEUR", "EXTERIEUR"):
+                raise SansObjet("trace interieur et exterieur d'un cable retourne")
+            if dans and not t:
+                apres.append(l)
+                continue
+            dans = False
+            (apres if points else entete).append(l)
+        if any(j.est("GISEMENT") for l in points for j in l.jetons):
+            raise SansObjet("cable de gisement donne dans une structure retournee")
+        ncoord = 2 if self.source == "PLAN" else 3
+        lus = []
+        for l in points:
+            t = l.jetons
+            v, k, i = [0.0, 0.0, 0.0], 0, 0
+            while i < len(t):
+                j = t[i]
+                if j.est("X", "Y", "Z") and i + 1 < len(t) and est_valeur(t[i + 1]):
+                    v["XYZ".index(j.mot)] = valeur(t[i + 1], self.variables)
+                    i += 2
+                    continue
+                if est_valeur(j) and k < ncoord:
+                    v[k] = valeur(j, self.variables)
+                    k += 1
+                    i += 1
+                    continue
+                break
+            pente, rayon, aligne = None, None, False
+            while i < len(t):
+                j = t[i]
+                if j.est("PENTE") and i + 1 < len(t):
+                    pente = valeur(t[i + 1], self.variables)
+                    i += 2
+                elif j.est("RAYON") and i + 1 < len(t):
+                    rayon = valeur(t[i + 1], self.variables)
+                    i += 2
+                elif j.est("ALIGNE"):
+                    aligne = True
+                    i += 1
+                else:
+                    raise SansObjet(f"point de trace : {j.texte}")
+            w = tuple(a + b for a, b in zip(mat_vec(self.R, v), self.t))
+            lus.append((w, pente, rayon, aligne))
+        sortie = []
+        for l in entete:
+            t = [jeton_mot({"ORIGINE": "EXTREMITE", "EXTREMITE": "ORIGINE"}[j.mot]) if j.est("ORIGINE", "EXTREMITE")
+                 else j for j in l.jetons]
+            if any(j.est("GAINE") for j in t) and sum(1 for j in t if j.est("ORIGINE", "EXTREMITE")) > 1:
+                raise SansObjet("gaines aux deux bouts d'un cable retourne")
+            sortie.append(l.changer(t).texte())
+        for k in range(len(lus) - 1, -1, -1):
+            w, pente, rayon, _ = lus[k]
+            aligne = k > 0 and lus[k - 1][3]
+            jet = [jeton_nombre(x) for x in (w[:2] if self.cible == "PLAN" else w)]
+            if pente is not None:
+                jet += [jeton_mot("PENTE"), jeton_nombre(-pente)]
+            if rayon is not None:
+                jet += [jeton_mot("RAYON"), jeton_nombre(rayon)]
+            if aligne:
+                jet.append(jeton_mot("ALIGNE"))
+            sortie.append(Ligne(jet).texte())
+        return sortie + [l.texte() for l in apres]
+
+    def c_RESULTATS(self, c):
+        if self.det < 0 and a_mot(c, "CABLE") and a_mot(c, "ABSCISSES"):
+            raise SansObjet("abscisses le long d'un cable retourne")
+        return [l.texte() for l in c.lignes]
 
     def point_de_trace(self, l):
         t = l.jetons
@@ -3027,7 +3166,18 @@ class Geometrique(Transformation):
         return l.changer(t)
 
     def c_SURCH(self, c):
-        return [self.renommer_pivots(l).texte() for l in c.lignes]
+        sortie = []
+        for l in c.lignes:
+            l2 = self.renommer_pivots(l)
+            if self.det < 0 and abs(self.R[0][0] + 1) < 1e-12:
+                t = list(l2.jetons)
+                for i, j in enumerate(t[:-1]):
+                    if j.est("DIRECTION") and est_valeur(t[i + 1]):
+                        d = int(valeur(t[i + 1], self.variables))
+                        t[i + 1] = Jeton("NOMBRE", str({1: 2, 2: 1}.get(d, d)))
+                l2 = l2.changer(t)
+            sortie.append(l2.texte())
+        return sortie
 
     def c_ENV(self, c):
         return [self.renommer_pivots(l).texte() for l in c.lignes]
@@ -3222,11 +3372,16 @@ class CorrGeometrique(Correspondance):
 
     def termes(self, famille, table, cle, col):
         tr = self.tr
+
+        def m_de(m, kind):
+            return m if kind in "FD" else fois(m, tr.det)
         if table in ("NOEUD", "APPUI"):
             if col not in COMPOSANTES:
                 return None
+            if table == "APPUI" and cle in tr.etude.appuis and tr.etude.appuis[cle].angle and not est_identite(tr.R):
+                return None  # its reactions may be listed in its own axes too
             kind, a = COMPOSANTES[col]
-            t = correspondance_composante(kind, a, tr.R, tr.cible)
+            t = correspondance_composante(kind, a, m_de(tr.R, kind), tr.cible)
             return None if t is None else [(f"{k}{AXES[j]}", c) for k, j, c in t]
         if table == "BARRE":
             b = cle[0] if isinstance(cle, tuple) else cle
@@ -3235,11 +3390,11 @@ class CorrGeometrique(Correspondance):
             Q = tr.Q[b]
             if col in EFFORTS_BARRE:
                 kind, a = EFFORTS_BARRE[col]
-                t = correspondance_composante(kind, a, Q, tr.cible)
+                t = correspondance_composante(kind, a, m_de(Q, kind), tr.cible)
                 return None if t is None else [(NOMS_EFFORTS[(k, j)], c) for k, j, c in t]
             if col in COMPOSANTES:
                 kind, a = COMPOSANTES[col]
-                t = correspondance_composante(kind, a, Q, tr.cible)
+                t = correspondance_composante(kind, a, m_de(Q, kind), tr.cible)
                 return None if t is None else [(f"{k}{AXES[j]}", c) for k, j, c in t]
             if col in ("VY", "VZ", "WY", "WZ"):
                 nom, _ = tr.nom_propriete(col, Q)
@@ -3248,14 +3403,18 @@ class CorrGeometrique(Correspondance):
         if table == "CABLE":
             if col in ("X", "Y", "Z"):
                 return None
+            if col == "VAR.TENSION" and getattr(tr, "cables_retournes", False):
+                return None
             return [(col, 1.0)]
         return [(col, 1.0)] if tr.cible == tr.source and est_identite(tr.R) else None
 
     def objet(self, table, cle):
         if table == "CABLE":
             tr = self.tr
-            if abs(tr.R[0][0] - 1) > 1e-12 or abs(tr.t[0]) > 1e-12:
+            if abs(abs(tr.R[0][0]) - 1) > 1e-12:
                 return None
+            c, x = cle
+            return (c, round(tr.R[0][0] * x + tr.t[0], 6))
         return cle
 
     def colonne(self, famille, table, cle, col):
@@ -3422,6 +3581,38 @@ class TypesDeStructure(Relation):
         if not controles:
             raise SansObjet(" ; ".join(raisons) or "type sans jumeau")
         return controles
+
+
+
+@relation
+class Miroir(Relation):
+    nom = "miroir"
+    titre = "Miroir"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : la structure retournee "
+                 "x -> xmin + xmax - x est la meme (un vehicule qui peut aller dans les deux sens donne les "
+                 "memes extremes aux objets retournes, les composantes selon x et les moments qui tournent dans "
+                 "le plan changent de signe)")
+
+    def controles(self, etude):
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        xs = [xyz[0] for xyz in etude.noeuds.values()]
+        if max(xs) - min(xs) <= 0:
+            raise SansObjet("structure sans longueur selon X")
+        ys = [xyz[1] for xyz in etude.noeuds.values()]
+        if etude.type == "PLAN":
+            # x -> xmin + xmax - x
+            R = [[-1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]]
+            t, etiquette = (min(xs) + max(xs), 0.0, 0.0), "miroir x"
+        else:
+            # A deck's ordinates are taken across its line, from its own
+            # direction: the mirror of a deck is the deck turned end for
+            # end, a half turn about Z (x -> xmin + xmax - x, y -> -y).
+            R = [[-1.0, 0.0, 0.0], [0.0, -1.0, 0.0], [0.0, 0.0, 1.0]]
+            t, etiquette = (min(xs) + max(xs), 0.0, 0.0), "demi-tour"
+        tr = Geometrique(etude, etude.type, R, t, nom=etiquette)
+        tr.quoi = "le miroir"
+        return [Controle(etiquette, [Jumeau("miroir", tr.ecrire(), CorrGeometrique(tr))], rel=1e-6)]
 
 
 if __name__ == "__main__":
