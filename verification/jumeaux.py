@@ -593,6 +593,7 @@ class Etude:
     appuis: dict = field(default_factory=dict)  # number -> Appui
     beta: dict = field(default_factory=dict)
     excentrees: set = field(default_factory=set)
+    excentrements: dict = field(default_factory=dict)  # bar -> {'ORIGINE': vector, 'EXTREMITE': vector}
     articulees: dict = field(default_factory=dict)  # bar -> set of 'ORIGINE'/'EXTREMITE'
     structure: tuple = (0, 0, 0)
     nbpte: int = 0
@@ -603,8 +604,20 @@ class Etude:
     mots: set = field(default_factory=set)  # every main word of the data
 
     def longueur(self, b: int) -> float:
+        """The length of a bar's flexible part (between its offsets' ends),
+        along which its abscissas run."""
         o, e = self.barres[b]
-        return math.dist(self.noeuds[o], self.noeuds[e])
+        ex = self.excentrements.get(b, {})
+        po = [a + b2 for a, b2 in zip(self.noeuds[o], ex.get("ORIGINE", (0.0, 0.0, 0.0)))]
+        pe = [a + b2 for a, b2 in zip(self.noeuds[e], ex.get("EXTREMITE", (0.0, 0.0, 0.0)))]
+        return math.dist(po, pe)
+
+    def direction(self, b: int):
+        o, e = self.barres[b]
+        ex = self.excentrements.get(b, {})
+        po = [a + b2 for a, b2 in zip(self.noeuds[o], ex.get("ORIGINE", (0.0, 0.0, 0.0)))]
+        pe = [a + b2 for a, b2 in zip(self.noeuds[e], ex.get("EXTREMITE", (0.0, 0.0, 0.0)))]
+        return tuple(b2 - a for a, b2 in zip(po, pe))
 
     def noms(self) -> list:
         return [c.nom for c in self.commandes]
@@ -686,9 +699,30 @@ def lire_commande(e: Etude, c: Commande, variables: dict):
                     e.beta[n] = b
     elif nom == "EXCENTREMENT":
         for l in c.lignes[1:]:
-            if l.jetons:
-                barres, _ = lire_liste(l.jetons, 0, variables)
-                e.excentrees.update(e.barres if barres == "TOUT" else barres)
+            t = l.jetons
+            if not t:
+                continue
+            barres, i = lire_liste(t, 0, variables)
+            barres = list(e.barres) if barres == "TOUT" else barres
+            e.excentrees.update(barres)
+            while i < len(t):
+                if t[i].est("ORIGINE", "EXTREMITE"):
+                    bout = t[i].mot
+                    v, k, i = [0.0, 0.0, 0.0], 0, i + 1
+                    while i < len(t):
+                        if t[i].est("X", "Y", "Z") and i + 1 < len(t):
+                            v["XYZ".index(t[i].mot)] = valeur(t[i + 1], variables)
+                            i += 2
+                        elif est_valeur(t[i]) and k < 3:
+                            v[k] = valeur(t[i], variables)
+                            k += 1
+                            i += 1
+                        else:
+                            break
+                    for b in barres:
+                        e.excentrements.setdefault(b, {})[bout] = v
+                else:
+                    i += 1
     elif nom == "ARTICULATION":
         for l in c.lignes[1:]:
             if l.jetons:
@@ -1007,7 +1041,8 @@ def aplatir(blocs: dict) -> dict:
                     occ = vus.get(signature, 0)
                     vus[signature] = occ + 1
                     for col, texte in vals.items():
-                        if col in ("ABSCISSE",) or (table == "CABLE" and col in ("X",)):
+                        if col in ("ABSCISSE",) or (table == "CABLE" and col in ("X",)) or \
+                                (table == "APPUI" and col == "NOEUD"):
                             continue
                         valeurs[("T", famille, numero, k, table, cle, borne, col, occ)] = texte
             for hcle, pas in bloc.histoire.items():
@@ -1525,7 +1560,13 @@ def preparer(chemin: Path) -> tuple:
             plans.append((r, str(e)))
         except Inconnue as e:
             plans.append((r, f"valeur inconnue avant le calcul : {e}"))
+        except Exception as e:  # noqa: BLE001 - a fault of the tool is said as a failure
+            plans.append((r, ErreurOutil(f"{type(e).__name__} : {e}")))
     return etude, base, plans
+
+
+class ErreurOutil(str):
+    """A relation the tool itself failed to write: a failure, with its reason."""
 
 
 def ddl_tenus(etude: Etude) -> set:
@@ -1539,12 +1580,32 @@ def ddl_tenus(etude: Etude) -> set:
     return tenus
 
 
-def avec_tenus(filtre, tenus: set):
+def avec_tenus(filtre, tenus: set, pivs: dict):
     def f(base):
         g = filtre(base) if filtre is not None else None
+        egaux = pivots_egaux(base, pivs)
         return lambda cle: not (cle[0] == "T" and cle[4] == "NOEUD" and (cle[5], cle[7]) in tenus) and \
+            not (cle[0] == "T" and cle[6] in ("MIN", "MAX") and (cle[1:6] + (cle[8],)) in egaux
+                 and cle[7] != pivs.get((cle[1], cle[2]), {}).get(cle[4])) and \
             (g is None or g(cle))
     return f
+
+
+def pivots_egaux(base: dict, pivs: dict) -> set:
+    """The rows of an extreme whose pivot's minimum and maximum are the same
+    value: any loading gives it, its concomitant values are any loading's."""
+    egaux = set()
+    for cle, t in base.items():
+        if cle[0] != "T" or cle[6] != "MIN":
+            continue
+        piv = pivs.get((cle[1], cle[2]), {}).get(cle[4])
+        if piv is None or cle[7] != piv:
+            continue
+        autre = base.get(cle[:6] + ("MAX",) + cle[7:])
+        if autre is not None and abs(texte_nombre(t) - texte_nombre(autre)) <= \
+                manuel.demi_chiffre(t) + manuel.demi_chiffre(autre):
+            egaux.add(cle[1:6] + (cle[8],))
+    return egaux
 
 
 def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: dict, etude=None) -> Verdict:
@@ -1565,7 +1626,7 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
             nc0, nc1 = ref.listing.count("NON CONVERGE"), p.listing.count("NON CONVERGE")
             if nc1 > nc0:
                 details.append(f"{c.etiquette} : NON CONVERGE ({j.nom}), le cas converge")
-        filtre = avec_tenus(c.filtre, ddl_tenus(etude)) if etude is not None else c.filtre
+        filtre = avec_tenus(c.filtre, ddl_tenus(etude), pivots(etude)) if etude is not None else c.filtre
         if c.genre == "egal":
             for j, p in zip(c.jumeaux, ps):
                 ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
@@ -1638,7 +1699,9 @@ def executer(args) -> int:
         passe_base = fb.result() if fb is not None else None
         passes = {k: f.result() for k, f in futurs.items()}
         for r, p in plans:
-            if isinstance(p, str):
+            if isinstance(p, ErreurOutil):
+                v = Verdict(cas, r.nom, "ECHEC", "", [f"erreur de l'outil : {p}"])
+            elif isinstance(p, str):
                 v = Verdict(cas, r.nom, "sans objet", p)
             else:
                 v = juger(cas, r, p, passe_base, passes, etude)
@@ -3613,6 +3676,975 @@ class Miroir(Relation):
         tr = Geometrique(etude, etude.type, R, t, nom=etiquette)
         tr.quoi = "le miroir"
         return [Controle(etiquette, [Jumeau("miroir", tr.ecrire(), CorrGeometrique(tr))], rel=1e-6)]
+
+
+
+# ================================================================ bars cut, reversed, renumbered
+
+def propriete_dans(mot: str, Q):
+    """A section constant's word in a bar frame Q times the old one, and
+    whether its value changes sign (a fibre distance goes to the other side
+    under its name: V and W swap)."""
+    if mot in ("IY", "IZ", "SY", "SZ"):
+        j, _ = image_axe(Q, "XYZ".index(mot[1]))
+        return mot[0] + AXES[j], False
+    if mot in ("VY", "VZ", "WY", "WZ"):
+        j, sg = image_axe(Q, "XYZ".index(mot[1]))
+        cote = mot[0] if sg > 0 else ("W" if mot[0] == "V" else "V")
+        return cote + AXES[j], False
+    if mot in ("EXTY", "EXTZ"):
+        j, sg = image_axe(Q, "XYZ".index(mot[3]))
+        return "EXT" + AXES[j], sg < 0
+    if mot in ("KFX", "KFY", "KFZ"):
+        j, _ = image_axe(Q, "XYZ".index(mot[2]))
+        return "KF" + AXES[j], False
+    return mot, False
+
+
+# How each constant of a variable section follows its law along the bar:
+# the power of the height (VARIABLE LINEAIRE Y or Z) it varies as.
+PUISSANCES_LOI = {"Y": {"SX": 1, "SY": 1, "SZ": 1, "IY": 1, "IX": 2, "IP": 2, "IZ": 3},
+                  "Z": {"SX": 1, "SY": 1, "SZ": 1, "IZ": 1, "IX": 2, "IP": 2, "IY": 3}}
+
+
+def loi_lineaire(p0: float, p1: float, puissance: int, r: float) -> float:
+    """A constant at the fraction r of a bar whose height is linear: p0 (1 + c r)^n."""
+    if puissance == 1 or p0 == 0:
+        return p0 + (p1 - p0) * r
+    c = (p1 / p0) ** (1.0 / puissance) - 1.0
+    return p0 * (1.0 + c * r) ** puissance
+
+
+def loi_parabolique(p0: float, pm: float, p1: float, r: float) -> float:
+    """A constant at the fraction r of a bar whose inverse is the parabola
+    through the inverses at the origin, the middle and the end."""
+    if 0.0 in (p0, pm, p1):
+        raise SansObjet("loi parabolique d'une valeur nulle")
+    a, b, c = 1 / p0, 1 / pm, 1 / p1
+    inv = a * (1 - r) * (1 - 2 * r) + 4 * b * r * (1 - r) + c * r * (2 * r - 1)
+    return 1 / inv
+
+
+@dataclass
+class Morceau:
+    barre: int  # number in the twin
+    s0: float  # where it starts and ends along the case's bar
+    s1: float
+    origine: int  # its nodes in the twin
+    extremite: int
+
+
+class Reseau(Transformation):
+    """The case with its bars cut into pieces, reversed, or its nodes, bars
+    and supports renumbered: every list names the twin's objects, every
+    abscissa and every value along a bar its piece's."""
+    quoi = "le decoupage ou la renumerotation"
+    garder = {"OPTIONS"}
+
+    def __init__(self, etude, morceaux: dict, noeuds: dict, appuis: dict, nouveaux: dict, retourner=False, nom=""):
+        super().__init__(etude)
+        self.morceaux, self.pn, self.pa, self.nouveaux = morceaux, noeuds, appuis, nouveaux
+        self.retourner, self.nom = retourner, nom
+        self.Q = {}
+        for b, (o, e) in etude.barres.items():
+            if retourner:
+                d = etude.direction(b)
+                beta = etude.beta.get(b, 0.0) if etude.type == "ESPACE" else 0.0
+                ancien = repere(etude.type, d, beta)
+                nouveau = repere(etude.type, tuple(-x for x in d), beta)
+                self.Q[b] = arrondir_matrice(mat_mat([list(a) for a in nouveau], transposee([list(a) for a in ancien])))
+                if not signe_permutation(self.Q[b]):
+                    raise SansObjet(f"barre {b} retournee : ses axes locaux ne se correspondent pas")
+            else:
+                self.Q[b] = [list(r) for r in IDENTITE]
+
+    # --- lists
+    def barres_de(self, liste):
+        if liste == "TOUT":
+            return "TOUT"
+        sortie = []
+        for b in liste:
+            sortie += [m.barre for m in self.morceaux.get(b, [Morceau(b, 0, 0, 0, 0)])]
+        return sortie
+
+    def noeuds_de(self, liste):
+        return liste if liste == "TOUT" else [self.pn.get(n, n) for n in liste]
+
+    def appuis_de(self, liste):
+        return liste if liste == "TOUT" else [self.pa.get(a, a) for a in liste]
+
+    def mapper(self, t, i, genre, ordonnee=False):
+        """The list at t[i] mapped; its tokens and the next index."""
+        liste, k = lire_liste(t, i, self.variables)
+        m = {"barre": self.barres_de, "noeud": self.noeuds_de, "appui": self.appuis_de}[genre](liste)
+        if m == "TOUT":
+            return [jeton_mot("TOUT")], k
+        return (liste_ordonnee(m) if ordonnee else ecrire_liste(m)), k
+
+    def mapper_ligne(self, l, debut=None, apres=None):
+        """A line whose lists are named by the word before them (NOEUD, BARRE,
+        APPUI, CABLE) or by their place at its start."""
+        apres = apres or {"NOEUD": "noeud", "NOEUDS": "noeud", "BARRE": "barre", "APPUI": "appui"}
+        t = l.jetons
+        jet, i = [], 0
+        if debut and t and (est_valeur(t[0]) or t[0].est("TOUT")):
+            m, i = self.mapper(t, 0, debut)
+            jet += m
+        while i < len(t):
+            j = t[i]
+            jet.append(j)
+            i += 1
+            if j.est("APPUI") and i < len(t) and t[i].est("LOCAL"):
+                jet.append(t[i])
+                i += 1
+            if j.genre == "MOT" and j.mot in apres and i < len(t) and (est_valeur(t[i]) or t[i].est("TOUT")
+                                                                        or t[i].genre == "LISTE"):
+                m, i = self.mapper(t, i, apres[j.mot])
+                jet += m
+        return l.changer(jet)
+
+    # --- the structure
+    def c_STRUCTURE(self, c):
+        nn, nb, na = self.etude.structure
+        nn2 = max([nn] + list(self.pn.values()) + [n for v in self.nouveaux.values() for n, _ in v])
+        nb2 = max([nb] + [m.barre for ms in self.morceaux.values() for m in ms])
+        return [f"STRUCTURE {nn2} {nb2} {max(na, max(self.pa.values(), default=0))}"] + \
+            [l.texte() for l in c.lignes[1:]]
+
+    def c_NBPTE(self, c):
+        # room for the pieces' end sections and the sections given by abscissa
+        ajout = sum(2 * len(ms) for ms in self.morceaux.values())
+        return [f"NBPTE {self.etude.nbpte + ajout + 10}"]
+
+    def point(self, n, xyz):
+        if self.etude.type == "ESPACE":
+            return f"{n} " + " ".join(nombre_texte(v) for v in xyz)
+        return f"{n} {nombre_texte(xyz[0])} {nombre_texte(xyz[1])}"
+
+    def c_NOEUD(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                for n, _ in lire_ligne_noeud(l.jetons, self.variables, self.etude.type):
+                    sortie.append(self.point(self.pn.get(n, n), self.etude.noeuds[n]))
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def lignes_barres(self, barres):
+        sortie = ["BARRE"]
+        nouveaux = []
+        for b in barres:
+            for m in self.morceaux.get(b, []):
+                sortie.append(f"{m.barre} {m.origine} {m.extremite}")
+            nouveaux += self.nouveaux.get(b, [])
+        if nouveaux:
+            sortie += ["NOEUD"] + [self.point(n, xyz) for n, xyz in nouveaux]
+        return sortie
+
+    def c_BARRE(self, c):
+        barres = []
+        for l in c.lignes[1:]:
+            if l.jetons and est_valeur(l.premier):
+                barres += [b for b, _ in lire_ligne_barre(l.jetons, self.variables)]
+        return self.lignes_barres(barres)
+
+    def c_GENERER(self, c):
+        e = Etude(self.etude.chemin, [], type=self.etude.type)
+        lire_generer(e, c.tete.jetons, self.variables)
+        if e.noeuds:
+            return ["NOEUD"] + [self.point(self.pn.get(n, n), self.etude.noeuds[n]) for n in sorted(e.noeuds)]
+        return self.lignes_barres(sorted(e.barres))
+
+    def c_APPUI(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t or not (est_valeur(t[0]) or t[0].est("TOUT")):
+                sortie.append(l.texte())
+                continue
+            appuis, i = lire_liste(t, 0, self.variables)
+            if appuis == "TOUT":
+                appuis = sorted(self.etude.appuis)
+            jet = liste_ordonnee(self.appuis_de(appuis))
+            if not any(j.est("NOEUD") for j in t[i:]):
+                # a support on the node of its own number: named
+                jet += [jeton_mot("NOEUD")] + liste_ordonnee(
+                    [self.pn.get(self.etude.appuis[a].noeud if a in self.etude.appuis else a, a) for a in appuis])
+            while i < len(t):
+                j = t[i]
+                if j.est("NOEUD"):
+                    noeuds, i = lire_liste(t, i + 1, self.variables)
+                    jet += [j] + liste_ordonnee(self.noeuds_de(noeuds))
+                    continue
+                jet.append(j)
+                i += 1
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def c_BETA(self, c):
+        return [c.tete.texte()] + [self.mapper_ligne(l, "barre").texte() if l.jetons else l.texte()
+                                   for l in c.lignes[1:]]
+
+    def c_MATERIAUX(self, c):
+        return self.c_BETA(c)
+
+    def c_ACTIVER(self, c):
+        return [self.mapper_ligne(l).texte() for l in c.lignes]
+
+    c_DESACTIVER = c_ACTIVER
+    c_ACTIVATION = c_ACTIVER
+
+    def c_TABLIER(self, c):
+        if self.retourner:
+            raise SansObjet("tablier de barres retournees : la file du tablier change de sens")
+        sortie = []
+        for l in c.lignes:
+            t = l.jetons
+            jet, i = [], 0
+            while i < len(t):
+                j = t[i]
+                jet.append(j)
+                i += 1
+                if j.est("BARRE", "BARRESDIST") and i < len(t) and (est_valeur(t[i]) or t[i].est("TOUT")):
+                    m, i = self.mapper(t, i, "barre", ordonnee=True)
+                    jet += m
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def c_RESULTATS(self, c):
+        return [self.mapper_ligne(l).texte() for l in c.lignes]
+
+    def c_CONTRG(self, c):
+        raise SansObjet("contraintes generalisees")
+
+    def c_SURCH(self, c):
+        if a_mot(c, "SURFACE", "ETUDE"):
+            raise SansObjet("SURFACE ou ETUDE d'un cas de surcharge")
+        return [l.texte() for l in c.lignes]
+
+    def c_CABLE(self, c):
+        return [self.mapper_ligne(l, apres={"BARRE": "barre"}).texte() for l in c.lignes]
+
+    def c_DYNAMIQUE(self, c):
+        sortie = []
+        for l in c.lignes:
+            t = l.jetons
+            if any(j.est("LOCAL") for j in t) and self.retourner:
+                raise SansObjet("charge dynamique en axes locaux de barres retournees")
+            sortie.append(self.mapper_ligne(l, apres={"BARRE": "barre"}).texte())
+        return sortie
+
+    def c_PHASAGE(self, c):
+        sortie = []
+        charge = False
+        for l in c.lignes:
+            t = l.jetons
+            if t and t[0].est("CHARG"):
+                charge = True
+            elif t and charge and t[0].est("NOEUD", "APPUI", "BARRE", "DEFORMATION", "TEMPERATURE", "POIDS", "CABLE"):
+                sortie += self.ligne_de_charge(l)
+                continue
+            elif t:
+                charge = False
+            jet, i = [], 0
+            while i < len(t):
+                j = t[i]
+                jet.append(j)
+                i += 1
+                if i >= len(t):
+                    break
+                suivant = t[i]
+                if j.est("ACTIVER", "DESACTIVER", "COULER", "DECOFFRER"):
+                    if suivant.est("BARRE") and i + 1 < len(t):
+                        jet.append(suivant)
+                        m, i = self.mapper(t, i + 1, "barre")
+                        jet += m
+                    elif suivant.est("APPUI") and i + 1 < len(t):
+                        jet.append(suivant)
+                        m, i = self.mapper(t, i + 1, "appui")
+                        jet += m
+                    elif est_valeur(suivant) or suivant.est("TOUT"):
+                        m, i = self.mapper(t, i, "barre")
+                        jet += m
+                elif j.est("VERINER", "MODIFIER"):
+                    if suivant.est("APPUI"):
+                        jet.append(suivant)
+                        i += 1
+                    if i < len(t) and (est_valeur(t[i]) or t[i].est("TOUT")):
+                        m, i = self.mapper(t, i, "appui")
+                        jet += m
+                elif j.est("EQUIPAGE") and est_valeur(suivant):
+                    jet.append(suivant)
+                    i += 1
+                    if i + 1 < len(t) and t[i].est("BARRE"):
+                        jet.append(t[i])
+                        m, i = self.mapper(t, i + 1, "barre")
+                        jet += m
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def c_MATERIAU(self, c):
+        mots_fibre = ("RATIO", "HYGROMETRIE", "RMOYEN", "H0", "EAU")
+        if self.retourner and any(j.est(*mots_fibre) for l in c.lignes for j in l.jetons):
+            vals = [valeur(t2, self.variables) for l in c.lignes for i, j in enumerate(l.jetons)
+                    if j.est(*mots_fibre) for t2 in l.jetons[i + 1:i + 2] if est_valeur(t2)]
+            if any(len(set(vals)) > 1 for _ in [0]):
+                raise SansObjet("valeurs par fibre d'un materiau de barres retournees")
+        return [l.texte() for l in c.lignes]
+
+    def c_EXCENTREMENT(self, c):
+        if any(len(ms) > 1 for ms in self.morceaux.values()):
+            raise SansObjet("barres excentrees coupees")
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            l2 = self.mapper_ligne(l, "barre")
+            if self.retourner:
+                l2 = l2.changer([jeton_mot({"ORIGINE": "EXTREMITE", "EXTREMITE": "ORIGINE"}[j.mot])
+                                 if j.est("ORIGINE", "EXTREMITE") else j for j in l2.jetons])
+            sortie.append(l2.texte())
+        return sortie
+
+    def c_ARTICULATION(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            barres, i = lire_liste(t, 0, self.variables)
+            barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+            bouts, courant = {}, None
+            for j in t[i:]:
+                if j.est("ORIGINE", "EXTREMITE"):
+                    courant = j.mot
+                    bouts.setdefault(courant, [])
+                elif courant:
+                    bouts[courant].append(j.mot)
+            par_morceau = {}
+            for b in barres:
+                ms = self.morceaux[b]
+                for bout, ddl in bouts.items():
+                    if self.retourner:
+                        bout2 = "EXTREMITE" if bout == "ORIGINE" else "ORIGINE"
+                        par_morceau.setdefault((ms[0].barre, bout2), []).extend(ddl)
+                    else:
+                        m = ms[0] if bout == "ORIGINE" else ms[-1]
+                        par_morceau.setdefault((m.barre, bout), []).extend(ddl)
+            groupes = {}
+            for (b2, bout), ddl in par_morceau.items():
+                groupes.setdefault(b2, []).append((bout, ddl))
+            for b2, bs in sorted(groupes.items()):
+                sortie.append(" ".join([str(b2)] + [" ".join([bout] + ddl) for bout, ddl in bs]))
+        return sortie
+
+    # --- sections
+    def c_CARAC(self, c):
+        """Blocks of CARAC: a line of bars and the lines that go on with their
+        values (ORIGINE, EXTREMITE, SEUILS, ZONE...), written for the pieces."""
+        if a_mot(c, "SPECIALE"):
+            raise SansObjet("barre speciale")
+        sortie = [c.tete.texte()]
+        loi, direction = "CONSTANTE", "Y"
+        bloc = None  # (bars, value tokens, continuation lines)
+
+        def vider():
+            if bloc is not None:
+                sortie.extend(self.carac_bloc(bloc[0], bloc[1], bloc[2], loi, direction))
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                continue
+            k = 0
+            tete = []
+            while k < len(t) and t[k].est("CONSTANTE", "VARIABLE", "LINEAIRE", "PARABOLIQUE", "Y", "Z", "FONDATION"):
+                tete.append(t[k])
+                k += 1
+            if k < len(t) and (est_valeur(t[k]) or t[k].est("TOUT")):
+                vider()
+                for j in tete:
+                    if j.est("CONSTANTE"):
+                        loi = "CONSTANTE"
+                    if j.est("LINEAIRE", "PARABOLIQUE"):
+                        loi = j.mot
+                    if j.est("Y", "Z"):
+                        direction = j.mot
+                    if j.est("FONDATION"):
+                        loi = "FONDATION"
+                if tete:
+                    sortie.append(Ligne(tete).texte())
+                barres, i = lire_liste(t, k, self.variables)
+                barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+                bloc = (barres, list(t[i:]), [])
+                continue
+            if tete:
+                vider()
+                bloc = None
+                for j in tete:
+                    if j.est("CONSTANTE"):
+                        loi = "CONSTANTE"
+                    if j.est("LINEAIRE", "PARABOLIQUE"):
+                        loi = j.mot
+                    if j.est("Y", "Z"):
+                        direction = j.mot
+                    if j.est("FONDATION"):
+                        loi = "FONDATION"
+                sortie.append(l.texte())
+                continue
+            if bloc is None:
+                raise SansObjet("CARAC : valeurs sans barres")
+            if t[0].est("SEUILS", "ZONE"):
+                bloc[2].append(t)
+            else:
+                bloc[1].extend(t)
+        vider()
+        return sortie
+
+    def carac_bloc(self, barres, valeurs, suites, loi, direction):
+        blocs, courant = {"": {}}, ""
+        k = 0
+        while k < len(valeurs):
+            j = valeurs[k]
+            if j.est("ORIGINE", "MILIEU", "EXTREMITE"):
+                courant = j.mot
+                blocs.setdefault(courant, {})
+                k += 1
+                continue
+            if j.genre == "MOT" and j.mot in Geometrique.PROPRIETES and k + 1 < len(valeurs) \
+                    and est_valeur(valeurs[k + 1]):
+                blocs[courant][j.mot] = valeur(valeurs[k + 1], self.variables)
+                k += 2
+                continue
+            if j.est("SEUILS", "ZONE"):
+                suites.insert(0, valeurs[k:])
+                break
+            if j.est("SECTION", "ARMATURES") and k + 1 < len(valeurs):
+                if self.retourner:
+                    raise SansObjet("section au feu d'une barre retournee : ses faces changent de cote")
+                blocs.setdefault("*", []).extend([j, valeurs[k + 1]])
+                k += 2
+                continue
+            raise SansObjet(f"CARAC : {j.texte}")
+        zones = [s2 for s2 in suites if s2 and s2[0].est("ZONE")]
+        if len(zones) > 1 or any(sum(1 for j in s2 if j.est("ZONE")) > 1 for s2 in suites):
+            if any(len(self.morceaux[b]) > 1 for b in barres) or self.retourner:
+                raise SansObjet("fondation de plusieurs zones")
+        variable = any(b2 in blocs for b2 in ("ORIGINE", "MILIEU", "EXTREMITE"))
+        if len(blocs[""]) and variable:
+            raise SansObjet("CARAC : valeurs constantes et valeurs aux bouts sur une ligne")
+        autres = blocs.pop("*", [])
+        # the pieces grouped by what they are given
+        groupes = {}
+        for b in barres:
+            L = self.etude.longueur(b)
+            Q = self.Q[b]
+            for m in self.morceaux[b]:
+                if variable:
+                    texte = self.valeurs_morceau(blocs, m, L, Q, loi, direction)
+                else:
+                    texte = self.props(blocs[""], Q)
+                if autres:
+                    texte += " " + Ligne(autres).texte()
+                seul = len(self.morceaux[b]) == 1
+                cle = (texte, tuple(self.autres_carac(s2, m, L, Q, seul) for s2 in suites))
+                groupes.setdefault(cle, []).append(m.barre)
+        sortie = []
+        for (texte, lignes), bs in groupes.items():
+            sortie.append((Ligne(ecrire_liste(bs)).texte() + " " + texte).strip())
+            sortie += list(lignes)
+        return sortie
+
+    def valeurs_morceau(self, blocs, m, L, Q, loi, direction):
+        r0, r1 = m.s0 / L, m.s1 / L
+        o, mi, e = blocs.get("ORIGINE", {}), blocs.get("MILIEU", {}), blocs.get("EXTREMITE", {})
+        noms = set(o) | set(mi) | set(e)
+        vals = {}
+        if loi == "PARABOLIQUE":
+            bouts = (("ORIGINE", r0), ("MILIEU", (r0 + r1) / 2), ("EXTREMITE", r1))
+        else:
+            bouts = (("ORIGINE", r0), ("EXTREMITE", r1))
+        puis = PUISSANCES_LOI[direction]
+        for bout, r in bouts:
+            vals[bout] = {}
+            for p in noms:
+                if loi == "PARABOLIQUE" and p in o and p in mi and p in e:
+                    vals[bout][p] = loi_parabolique(o[p], mi[p], e[p], r)
+                elif p in o and p in e:
+                    vals[bout][p] = loi_lineaire(o[p], e[p], puis.get(p, 1) if loi == "LINEAIRE" else 1, r)
+                else:
+                    vals[bout][p] = o[p] if p in o else mi.get(p, e.get(p))
+        if self.retourner:
+            vals = dict(reversed(list(vals.items())))
+            vals = {{"ORIGINE": "EXTREMITE", "EXTREMITE": "ORIGINE"}.get(k2, k2): v for k2, v in vals.items()}
+        return " ".join(f"{bout} " + self.props(v, Q) for bout, v in vals.items())
+
+    def props(self, vals, Q):
+        mots = []
+        for p, v in vals.items():
+            nom, neg = propriete_dans(p, Q)
+            mots.append(f"{nom} {nombre_texte(-v if neg else v)}")
+        return " ".join(mots)
+
+    def autres_carac(self, t, m, L, Q, seul=False):
+        """SEUILS, ZONE...: a foundation of one zone over the whole bar."""
+        if seul and not self.retourner:
+            return Ligne(list(t)).texte()
+        jet, k, zones = [], 0, 0
+        while k < len(t):
+            j = t[k]
+            if j.est("ZONE"):
+                zones += 1
+                if zones > 1:
+                    raise SansObjet("fondation de plusieurs zones")
+            if j.est("ABSCISSE") and k + 1 < len(t):
+                if valeur(t[k + 1], self.variables) < L - 1e-9:
+                    raise SansObjet("zone de fondation plus courte que sa barre")
+                jet += [j.texte, nombre_texte(m.s1 - m.s0)]
+                k += 2
+                continue
+            if j.est("MOINS", "PLUS") and image_axe(Q, 1)[1] < 0 and self.etude.type != "GRILLE":
+                jet.append("PLUS" if j.est("MOINS") else "MOINS")
+                k += 1
+                continue
+            if j.genre == "MOT" and j.mot in ("KFX", "KFY", "KFZ") and k + 1 < len(t):
+                nom, _ = propriete_dans(j.mot, Q)
+                jet += [nom, t[k + 1].texte]
+                k += 2
+                continue
+            jet.append(j.texte)
+            k += 1
+        return " ".join(jet)
+
+    def c_SECTIONS(self, c):
+        """The study sections, each at its piece's abscissa, named absolute."""
+        jetons = [j for l in c.lignes for j in l.jetons]
+        sortie = [Ligne(jetons[:1] + [j for j in jetons[1:2] if j.est("CUMULER", "REMPLACER")]).texte()]
+        i = 1 + (1 if len(jetons) > 1 and jetons[1].est("CUMULER", "REMPLACER") else 0)
+        genre = []  # the kind of the sections, given on the line of their bars
+        while i < len(jetons):
+            j = jetons[i]
+            if j.est("EFFORT", "DEPLA"):
+                if genre and genre[-1] == "*":
+                    genre = []
+                genre.append(j.mot)
+                i += 1
+                continue
+            prefixe = " ".join(g for g in genre if g != "*")
+            genre = genre + ["*"] if genre and genre[-1] != "*" else genre
+            if not (est_valeur(j) or j.est("TOUT")):
+                raise SansObjet(f"SECTIONS : {j.texte}")
+            barres, i = lire_liste(jetons, i, self.variables)
+            barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+            if i < len(jetons) and jetons[i].est("SECTION"):
+                i += 1
+                relatif = True
+                while i < len(jetons) and jetons[i].est("RELATIF", "ABSOLU"):
+                    relatif = jetons[i].est("RELATIF")
+                    i += 1
+                abscisses, i = lire_liste_reels(jetons, i, self.variables)
+                while i < len(jetons) and jetons[i].est("RELATIF", "ABSOLU"):
+                    relatif = jetons[i].est("RELATIF")
+                    i += 1
+                par_morceau = {}
+                for b in barres:
+                    L = self.etude.longueur(b)
+                    for a in abscisses:
+                        m, x = self.place(b, a * L if relatif else a)
+                        par_morceau.setdefault(m.barre, []).append(x / (m.s1 - m.s0))
+                # relative abscissas: an end is the bar's own end section
+                for b2, xs in sorted(par_morceau.items()):
+                    sortie.append(f"{prefixe} {b2} SECTION RELATIF ".lstrip() +
+                                  ", ".join(nombre_texte(round(x, 12)) for x in sorted(set(xs))))
+            else:
+                sortie.append((prefixe + " " + Ligne(ecrire_liste(self.barres_de(barres))).texte()).strip())
+        return sortie
+
+    def place(self, b, s):
+        """The piece of bar b at its abscissa s, and the abscissa there: a
+        point between two pieces is the next one's origin (the side after a
+        load, as the listing gives it), the bar's end its last piece's end."""
+        L = self.etude.longueur(b)
+        if self.retourner:
+            s = L - s
+        ms = self.morceaux[b]
+        for m in ms:
+            if m.s0 - 1e-9 <= s < m.s1 - 1e-9:
+                return m, max(0.0, s - m.s0)
+        m = ms[-1]
+        return m, min(s, m.s1) - m.s0
+
+    # --- masses and loads
+    def c_MASSES(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if t and t[0].est("BARRE"):
+                barres, i = lire_liste(t, 1, self.variables)
+                barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+                reste = t[i:]
+                if any(j.est("EXCENTREMENT") for j in reste) and (self.retourner or any(
+                        len(self.morceaux[b]) > 1 for b in barres)):
+                    raise SansObjet("masses excentrees de barres coupees ou retournees")
+                for b in barres:
+                    L = self.etude.longueur(b)
+                    for m in self.morceaux[b]:
+                        sortie.append(Ligne([t[0], Jeton("NOMBRE", str(m.barre))] +
+                                            self.valeurs_le_long(reste, m, L, ("LINEAIRE", "PARABOLIQUE"))).texte())
+                continue
+            sortie.append(self.mapper_ligne(l).texte())
+        return sortie
+
+    def valeurs_le_long(self, t, m, L, mots):
+        """LINEAIRE m1 m2, PARABOLIQUE m1 m2 m3: the values over a piece."""
+        jet, k = [], 0
+        while k < len(t):
+            j = t[k]
+            jet.append(j)
+            if j.est("LINEAIRE") and k + 2 < len(t) and est_valeur(t[k + 1]) and est_valeur(t[k + 2]):
+                a, b2 = valeur(t[k + 1], self.variables), valeur(t[k + 2], self.variables)
+                v0, v1 = (a + (b2 - a) * m.s0 / L, a + (b2 - a) * m.s1 / L)
+                if self.retourner:
+                    v0, v1 = v1, v0
+                jet += [jeton_nombre(v0), jeton_nombre(v1)]
+                k += 3
+                continue
+            if j.est("PARABOLIQUE") and k + 3 < len(t):
+                v = [valeur(t[k + q], self.variables) for q in (1, 2, 3)]
+
+                def par(r):
+                    return v[0] * (1 - r) * (1 - 2 * r) + 4 * v[1] * r * (1 - r) + v[2] * r * (2 * r - 1)
+                w = [par(m.s0 / L), par((m.s0 + m.s1) / 2 / L), par(m.s1 / L)]
+                if self.retourner:
+                    w.reverse()
+                jet += [jeton_nombre(x) for x in w]
+                k += 4
+                continue
+            k += 1
+        return jet
+
+    def c_CHARG(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            sortie += self.ligne_de_charge(l)
+        return sortie
+
+    def ligne_de_charge(self, l):
+        t = l.jetons
+        if not t:
+            return [l.texte()]
+        if t[0].est("NOEUD"):
+            return [self.mapper_ligne(l).texte()]
+        if t[0].est("APPUI"):
+            return [self.mapper_ligne(l, apres={"APPUI": "appui"}).texte()]
+        if t[0].est("CABLE", "CHARG"):
+            return [l.texte()]
+        if t[0].est("TEMPERATURE", "POIDS"):
+            k = 1
+            while k < len(t) and t[k].genre == "MOT" and t[k].mot in ("PROPRE", "X", "Y", "Z", "MOINS", "PLUS"):
+                k += 1
+            barres, i = lire_liste(t, k, self.variables)
+            barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+            sortie = []
+            if t[0].est("POIDS"):
+                return [l.changer(t[:k] + ecrire_liste(self.barres_de(barres)) + t[i:]).texte()]
+            for b in barres:
+                Q = self.Q[b]
+                reste = []
+                q = i
+                while q < len(t):
+                    if t[q].est("GRADY", "GRADZ") and q + 1 < len(t):
+                        a, sg = image_axe(Q, "XYZ".index(t[q].mot[-1]))
+                        reste += [jeton_mot("GRAD" + AXES[a]), jeton_nombre(sg * valeur(t[q + 1], self.variables))]
+                        q += 2
+                        continue
+                    reste.append(t[q])
+                    q += 1
+                sortie.append(Ligne([t[0]] + ecrire_liste([m.barre for m in self.morceaux[b]]) + reste).texte())
+            return sortie
+        if t[0].est("BARRE", "DEFORMATION"):
+            if t[0].est("DEFORMATION") and self.retourner:
+                raise SansObjet("deformation imposee de barres retournees")
+            return self.charge_de_barre(l)
+        raise SansObjet(f"ligne de charge : {t[0].texte}")
+
+    def charge_de_barre(self, l):
+        t = l.jetons
+        barres, i = lire_liste(t, 1, self.variables)
+        barres = sorted(self.etude.barres) if barres == "TOUT" else barres
+        mots = {"FX", "FY", "FZ", "MX", "MY", "MZ"} if t[0].est("BARRE") else {"DX", "DY", "DZ", "RX", "RY", "RZ"}
+        genre, relatif, local, projet = None, False, False, False
+        x = []
+        vals = {}
+        k = i
+        while k < len(t):
+            j = t[k]
+            if j.est("CONCENTREE", "UNIFORME", "LINEAIRE"):
+                genre = j.mot
+                k += 1
+            elif j.est("ABSCISSE"):
+                k += 1
+                if k < len(t) and t[k].est("ABSOLU", "RELATIF"):
+                    relatif = t[k].est("RELATIF")
+                    k += 1
+                while k < len(t) and est_valeur(t[k]) and len(x) < 2:
+                    x.append(valeur(t[k], self.variables))
+                    k += 1
+            elif j.est("LOCAL"):
+                local = True
+                k += 1
+            elif j.est("GLOBAL"):
+                k += 1
+            elif j.est("PROJET"):
+                projet = True
+                k += 1
+            elif j.genre == "MOT" and j.mot in mots and k + 1 < len(t) and est_valeur(t[k + 1]):
+                v = [valeur(t[k + 1], self.variables)]
+                k += 2
+                if k < len(t) and est_valeur(t[k]):
+                    v.append(valeur(t[k], self.variables))
+                    k += 1
+                vals[COMPOSANTES[j.mot]] = v
+            else:
+                raise SansObjet(f"charge de barre : {j.texte}")
+        if genre is None:
+            raise SansObjet("charge de barre sans genre")
+        sortie = []
+        for b in barres:
+            L = self.etude.longueur(b)
+            Q = self.Q[b]
+            w = vals
+            if local and self.retourner:
+                w = {}
+                for (kind, a), v in vals.items():
+                    j2, sg = image_axe(Q, a)
+                    w[(kind, j2)] = [sg * y for y in v]  # applied forces: no action sign
+            xs = [xx * L if relatif else xx for xx in x]
+            for m, mots_m in self.repartir(b, L, genre, xs, w):
+                sortie.append(" ".join([t[0].texte, str(m.barre)] + mots_m + (["LOCAL"] if local else [])
+                                       + (["PROJET"] if projet else [])))
+        return sortie
+
+    def repartir(self, b, L, genre, xs, vals):
+        """Each piece's part of a bar load: (piece, its words)."""
+        def comps(r0, r1=None):
+            mots = []
+            for (kind, a), v in sorted(vals.items()):
+                v0, v1 = v[0], (v[1] if len(v) > 1 else v[0])
+                if r1 is None:
+                    mots += [f"{kind}{AXES[a]}", nombre_texte(v0)]
+                else:
+                    mots += [f"{kind}{AXES[a]}", nombre_texte(v0 + (v1 - v0) * r0), nombre_texte(v0 + (v1 - v0) * r1)]
+            return mots
+        sortie = []
+        if genre == "UNIFORME":
+            for m in self.morceaux[b]:
+                sortie.append((m, ["UNIFORME"] + comps(0)))
+            return sortie
+        if genre == "CONCENTREE":
+            s = xs[0] if xs else 0.0
+            m, x = self.place(b, s)
+            return [(m, ["CONCENTREE", "ABSCISSE", "ABSOLU", nombre_texte(x)] + comps(0))]
+        # LINEAIRE: from x1 to x2 (the whole bar without ABSCISSE)
+        x1, x2 = (xs[0], xs[1]) if len(xs) == 2 else (0.0, L)
+        if x2 <= x1:
+            raise SansObjet("charge lineaire d'abscisses non croissantes")
+        for m in self.morceaux[b]:
+            a0, a1 = (L - m.s1, L - m.s0) if self.retourner else (m.s0, m.s1)
+            lo, hi = max(a0, x1), min(a1, x2)
+            if hi - lo <= 1e-12:
+                continue
+            r0, r1 = (lo - x1) / (x2 - x1), (hi - x1) / (x2 - x1)
+            p0, p1 = lo - a0, hi - a0
+            if self.retourner:
+                p0, p1 = L - hi - (L - a1), L - lo - (L - a1)
+                r0, r1 = r1, r0
+                p0, p1 = (a1 - hi), (a1 - lo)
+            sortie.append((m, ["LINEAIRE", "ABSCISSE", "ABSOLU", nombre_texte(p0), nombre_texte(p1)] + comps(r0, r1)))
+        return sortie
+
+
+def lire_liste_reels(jetons, i, variables):
+    """A list of abscissas (reals, commas between them)."""
+    vals = []
+    while i < len(jetons) and est_valeur(jetons[i]):
+        vals.append(valeur(jetons[i], variables))
+        i += 1
+        if i < len(jetons) and jetons[i].genre == "VIRGULE":
+            i += 1
+            continue
+        if i + 1 < len(jetons) and jetons[i].est("A"):
+            raise SansObjet("plage d'abscisses")
+        break
+    return vals, i
+
+
+class CorrReseau(Correspondance):
+    """The values of a case in its twin written by Reseau."""
+
+    def __init__(self, tr: Reseau):
+        self.tr = tr
+        self.pivots = pivots(tr.etude)
+        self.concentrees = concentrees(tr.etude) if tr.retourner else {}
+
+    def objet(self, table, cle):
+        tr = self.tr
+        if table == "NOEUD":
+            return tr.pn.get(cle, cle)
+        if table == "APPUI":
+            return tr.pa.get(cle, cle)
+        if table == "BARRE":
+            b, s = cle
+            if b not in tr.morceaux:
+                return None
+            if tr.retourner and any(abs(s - x) < 1e-6 for x in self.concentrees.get(b, ())):
+                return None  # under a load: the other side of it
+            m, x = tr.place(b, s)
+            return (m.barre, round(x, 6))
+        return cle
+
+    def colonne(self, famille, table, cle, col):
+        tr = self.tr
+        if table != "BARRE" or not tr.retourner:
+            return [(col, 1.0)]
+        b = cle[0] if isinstance(cle, tuple) else cle
+        Q = tr.Q[b]
+        if col in EFFORTS_BARRE:
+            kind, a = EFFORTS_BARRE[col]
+            j, sg = image_axe(Q, a)
+            # the action of the origin's side: the other side, turned
+            coef = -sg if famille not in MAGNITUDES else 1.0
+            return [(NOMS_EFFORTS[(kind, j)], coef)]
+        if col in COMPOSANTES:
+            kind, a = COMPOSANTES[col]
+            j, sg = image_axe(Q, a)
+            return [(f"{kind}{AXES[j]}", sg if famille not in MAGNITUDES else 1.0)]
+        if col in ("VY", "VZ", "WY", "WZ"):
+            nom, _ = propriete_dans(col, Q)
+            return [(nom, 1.0)]
+        return None
+
+    def histoire(self, hcle):
+        genre, num, x, soll = hcle
+        if genre == "BARRE":
+            o = self.objet("BARRE", (num, x if x is not None else 0.0))
+            return None if o is None else (genre, o[0], o[1] if x is not None else None, soll)
+        return (genre, self.objet(genre, num), x, soll)
+
+    def cle(self, cle):
+        if cle[0] == "T" and cle[6] in ("MIN", "MAX") and self.tr.retourner:
+            _, f, n, k, table, obj, borne, col, occ = cle
+            o = self.objet(table, obj)
+            t = self.colonne(f, table, obj, col)
+            if o is None or t is None:
+                return None
+            piv = self.pivots.get((f, n), {}).get(table)
+            s = None
+            if piv is not None:
+                tp = self.colonne(f, table, obj, piv)
+                s = tp[0][1] if tp else None
+            sortie = []
+            for c2, a in t:
+                sg = s if s is not None else a
+                b2 = borne if sg > 0 else ("MAX" if borne == "MIN" else "MIN")
+                sortie.append((("T", f, n, k, table, o, b2, c2, occ), a))
+            return sortie
+        return super().cle(cle)
+
+
+def concentrees(etude: Etude) -> dict:
+    """bar -> the abscissas of its concentrated loads (the listing gives the
+    side after them)."""
+    sortie = {}
+    for c in etude.commandes:
+        if c.nom not in ("CHARG", "PHASAGE"):
+            continue
+        for l in c.lignes:
+            t = l.jetons
+            if not t or not t[0].est("BARRE") or not any(j.est("CONCENTREE") for j in t):
+                continue
+            try:
+                barres, _ = lire_liste(t, 1, etude.variables_finales)
+                i = mots_index(t, "ABSCISSE")
+                k = i + 1
+                relatif = False
+                if k < len(t) and t[k].est("ABSOLU", "RELATIF"):
+                    relatif = t[k].est("RELATIF")
+                    k += 1
+                x = valeur(t[k], etude.variables_finales) if i >= 0 else 0.0
+            except (Inconnue, IndexError):
+                continue
+            for b in (etude.barres if barres == "TOUT" else barres):
+                sortie.setdefault(b, []).append(x * etude.longueur(b) if relatif else x)
+    return sortie
+
+
+def renumerotation(etude: Etude):
+    """Nodes, bars and supports numbered backwards."""
+    nn, nb = max(etude.noeuds), max(etude.barres)
+    pn = {n: nn + 1 - n for n in etude.noeuds}
+    pb = {b: nb + 1 - b for b in etude.barres}
+    pa = {a: max(etude.appuis) + 1 - a for a in etude.appuis} if etude.appuis else {}
+    morceaux = {b: [Morceau(pb[b], 0.0, etude.longueur(b), pn[o], pn[e])] for b, (o, e) in etude.barres.items()}
+    return Reseau(etude, morceaux, pn, pa, {}, nom="renumerotation")
+
+
+def retournement(etude: Etude):
+    morceaux = {b: [Morceau(b, 0.0, etude.longueur(b), e, o)] for b, (o, e) in etude.barres.items()}
+    return Reseau(etude, morceaux, {}, {}, {}, retourner=True, nom="retournement")
+
+
+def decoupage(etude: Etude, k: int):
+    """Every bar cut into k equal pieces: the first keeps the bar's number,
+    the others and the new nodes are numbered after the case's."""
+    nb, nn = max(etude.barres), max(etude.noeuds)
+    morceaux, nouveaux = {}, {}
+    prochain_b, prochain_n = nb, nn
+    for b in sorted(etude.barres):
+        o, e = etude.barres[b]
+        if b in etude.excentrees:
+            raise SansObjet("barres excentrees (leurs abscisses suivent la partie souple)")
+        L = etude.longueur(b)
+        xo, xe = etude.noeuds[o], etude.noeuds[e]
+        noeuds = [o]
+        nouveaux[b] = []
+        for i in range(1, k):
+            prochain_n += 1
+            r = i / k
+            nouveaux[b].append((prochain_n, [a + (c - a) * r for a, c in zip(xo, xe)]))
+            noeuds.append(prochain_n)
+        noeuds.append(e)
+        ms = []
+        for i in range(k):
+            num = b if i == 0 else prochain_b + 1
+            if i:
+                prochain_b += 1
+            ms.append(Morceau(num, L * i / k, L * (i + 1) / k, noeuds[i], noeuds[i + 1]))
+        morceaux[b] = ms
+    return Reseau(etude, morceaux, {}, {}, nouveaux, nom=f"coupe {k}")
+
+
+@relation
+class Renumerotation(Relation):
+    nom = "renumeros"
+    titre = "Barres retournees, objets renumerotes"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : la meme structure ; une "
+                 "barre retournee liste l'action de l'autre cote dans ses axes (N et les efforts selon un axe qui "
+                 "ne tourne pas changent de signe, comme le veut la convention) ; sous une charge concentree la "
+                 "section donne l'autre cote de la charge, et n'est pas comparee")
+
+    def controles(self, etude):
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        controles, raisons = [], []
+        for quoi in (renumerotation, retournement):
+            try:
+                tr = quoi(etude)
+                controles.append(Controle(tr.nom, [Jumeau(tr.nom, tr.ecrire(), CorrReseau(tr))], rel=1e-6))
+            except SansObjet as e:
+                raisons.append(f"{quoi.__name__} : {e}")
+        if not controles:
+            raise SansObjet(" ; ".join(raisons))
+        return controles
 
 
 if __name__ == "__main__":
