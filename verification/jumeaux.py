@@ -947,6 +947,18 @@ class Passage:
         return self.__dict__["_index"]
 
     @property
+    def extremes(self):
+        if "_extremes" not in self.__dict__:
+            self.__dict__["_extremes"] = extremes_des_histoires(self.valeurs)
+        return self.__dict__["_extremes"]
+
+    @property
+    def index_extremes(self):
+        if "_index_x" not in self.__dict__:
+            self.__dict__["_index_x"] = Index(self.extremes)
+        return self.__dict__["_index_x"]
+
+    @property
     def nombre_erreurs(self) -> int:
         m = re.findall(r"Nombre de messages d'erreur\s*:\s*(\d+)", self.console)
         return int(m[-1]) if m else 0
@@ -1119,6 +1131,7 @@ class Correspondance:
         return [((contexte, modele, rang), 1.0)]
 
     def cle(self, cle):
+        self.numero = cle[2]
         if cle[0] == "T":
             _, f, n, k, table, obj, borne, col, occ = cle
             fn = self.famille(f, n)
@@ -1133,7 +1146,7 @@ class Correspondance:
             if cols and isinstance(cols[0][0], tuple):  # (column, bound) for the bounds that swap
                 return [(("T", fn[0], fn[1], k, table, o, b2, c2, occ), a) for (c2, b2), a in cols]
             return [(("T", fn[0], fn[1], k, table, o, borne, c2, occ), a) for c2, a in cols]
-        if cle[0] == "H":
+        if cle[0] in ("H", "HX"):
             _, f, n, k, hcle, t, col = cle
             fn = self.famille(f, n)
             h = self.histoire(hcle)
@@ -1142,6 +1155,12 @@ class Correspondance:
             cols = self.colonne(f, hcle[0], hcle[1], col)
             if cols is None:
                 return None
+            if cle[0] == "HX":  # an extreme: a negative factor swaps MAX and MIN
+                if len(cols) != 1:
+                    return None
+                c2, a = cols[0]
+                t2 = t if a > 0 else ("MIN" if t == "MAX" else "MAX")
+                return [(("HX", fn[0], fn[1], k, h, t2, c2), a)]
             return [(("H", fn[0], fn[1], k, h, t, c2), a) for c2, a in cols]
         _, f, n, k, ctx, modele, rang, occ = cle
         fn = self.famille(f, n)
@@ -1161,6 +1180,9 @@ def nom_cle(cle) -> str:
     if cle[0] == "H":
         _, f, n, k, (g, num, x, soll), t, col = cle
         return f"{f} {n} {g} {num}" + (f" X {x:g}" if x is not None else "") + f" {col} TEMPS {t:g}"
+    if cle[0] == "HX":
+        _, f, n, k, (g, num, x, soll), borne, col = cle
+        return f"{f} {n} {g} {num}" + (f" X {x:g}" if x is not None else "") + f" {col} {borne} (sur les pas)"
     _, f, n, k, ctx, modele, rang, occ = cle
     return f"{f} {n} '{(ctx + ' ') if ctx else ''}{modele}' n{rang + 1}" + (f" ({occ + 1}e)" if occ else "")
 
@@ -1181,6 +1203,47 @@ class Ecart:
 
 
 FAMILLES_MODALES = ("MODE", "FLAMB")
+# Families whose values come from an iteration stopped by its own test: a
+# twin may stop elsewhere within it (the nonlinear foundation's secant
+# iteration stops when the response moves less than 0.2 % between two runs;
+# two such answers are within 0.4 % of the column).
+REL_FAMILLE = {"RESSORT": 4e-3, "INCEN": 1e-4}
+# A sequence converging as a mesh or a step gets finer: each gap no larger
+# than the last, give or take this part of the column's scale (1E-3: a
+# first gap that a cut happens to leave at 0, the cable's points meeting the
+# new nodes; 1E-2 for a history's peaks, which the higher modes of a finer
+# mesh shift at the same time step).
+PENTE_SUITE = {"": 1e-3, "HISTO": 1e-2}
+
+
+def pente(famille: str) -> float:
+    return PENTE_SUITE.get(famille, PENTE_SUITE[""])
+
+
+def apparier_modes(base: dict, autre: dict) -> dict:
+    """(family, mode) of the case -> the twin's mode of the nearest frequency
+    (critical factor): a finer mesh may put a new mode among the case's."""
+    fb, fa = frequences(base), frequences(autre)
+    sortie = {}
+    for (fam, i), v in fb.items():
+        choix = [(abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items() if fam2 == fam]
+        if choix:
+            e, j = min(choix)
+            if e < 0.2:
+                sortie[(fam, i)] = j
+    return sortie
+
+
+def renumeroter_modes(cles, appariement: dict):
+    sortie = []
+    for k, a in cles:
+        if k[1] in FAMILLES_MODALES:
+            j = appariement.get((k[1], k[2]))
+            if j is None:
+                return None
+            k = k[:2] + (j,) + k[3:]
+        sortie.append((k, a))
+    return sortie
 
 
 class Index:
@@ -1220,7 +1283,7 @@ def echelles(valeurs: dict) -> dict:
         e[g] = max(e.get(g, 0.0), v)
         tables[g[:-1]] = max(tables.get(g[:-1], 0.0), v)
         blocs[cle[1:4]] = max(blocs.get(cle[1:4], 0.0), v)
-        if cle[0] == "H":
+        if cle[0] in ("H", "HX"):
             colonnes[(cle[1:4], cle[4][0], cle[6])] = max(colonnes.get((cle[1:4], cle[4][0], cle[6]), 0.0), v)
     sortie = {}
     for g, v in e.items():
@@ -1234,7 +1297,7 @@ def echelles(valeurs: dict) -> dict:
 def groupe(cle):
     if cle[0] == "T":
         return ("T",) + cle[1:5] + (cle[6], cle[7])
-    if cle[0] == "H":
+    if cle[0] in ("H", "HX"):
         return ("H",) + cle[1:5] + (cle[6],)
     # a labelled number: its rank in the lines of that label over the family
     return ("L", cle[1], cle[3], cle[4], cle[5], cle[6])
@@ -1287,7 +1350,8 @@ def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu:
             v, w = abs(v), abs(w)
         w *= s
         echelle, plancher = ech.get(groupe(cle), (abs(v), 0.0))
-        admis = rel * echelle + plancher + absolu + manuel.demi_chiffre(t) \
+        r = max(rel, REL_FAMILLE.get(cle[1], 0.0))
+        admis = r * echelle + plancher + absolu + manuel.demi_chiffre(t) \
             + sum(abs(a) * manuel.demi_chiffre(x) for a, x in termes)
         n += 1
         if abs(v - w) > admis:
@@ -1296,12 +1360,31 @@ def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu:
     return ecarts, n, absents
 
 
+def extremes_des_histoires(valeurs: dict) -> dict:
+    """A history's extremes over its steps ('HX' keys), the values a
+    sequence of twins compares: a history's phase moves with the mesh and
+    the step, its peaks converge."""
+    sortie = {}
+    for cle, t in valeurs.items():
+        if cle[0] != "H":
+            sortie[cle] = t
+            continue
+        _, f, n, k, hcle, _, col = cle
+        v = texte_nombre(t)
+        for borne, mieux in (("MAX", lambda a, b: a > b), ("MIN", lambda a, b: a < b)):
+            c2 = ("HX", f, n, k, hcle, borne, col)
+            if c2 not in sortie or mieux(v, texte_nombre(sortie[c2])):
+                sortie[c2] = t
+    return sortie
+
+
 def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None) -> tuple:
     """A sequence that must converge: the case, then twins ever finer; each
     gap no larger than the one before (to the tolerance)."""
-    base = passages[0].valeurs
+    base = passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
+    appariements = [apparier_modes(passages[0].valeurs, p.valeurs) for p in passages[1:]]
     ecarts, n, absents = [], 0, []
     for cle, t in base.items():
         if garde is not None and not garde(cle):
@@ -1309,13 +1392,15 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
         suite = [texte_nombre(t)]
         textes = [t]
         manque = False
-        for p, corr in zip(passages[1:], corrs):
+        for p, corr, app in zip(passages[1:], corrs, appariements):
             c2 = corr.cle(cle)
+            if c2:
+                c2 = renumeroter_modes(c2, app)
             if not c2:
                 manque = None
                 break
             try:
-                termes = [(a, p.index[k]) for k, a in c2]
+                termes = [(a, p.index_extremes[k]) for k, a in c2]
             except KeyError:
                 manque = True
                 break
@@ -1330,7 +1415,8 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
                                                               and "Facteur" in cle[5]):
             suite = [abs(x) for x in suite]
         echelle, plancher = ech.get(groupe(cle), (abs(suite[0]), 0.0))
-        admis = rel * echelle + plancher + absolu + 2 * manuel.demi_chiffre(t)
+        admis = max(rel, pente(cle[1]), REL_FAMILLE.get(cle[1], 0.0)) * echelle + plancher + absolu \
+            + 2 * manuel.demi_chiffre(t)
         n += 1
         gaps = [abs(b - a) for a, b in zip(suite, suite[1:])]
         for g0, g1 in zip(gaps, gaps[1:]):
@@ -1632,6 +1718,10 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
                 ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
                 n += k
                 details += rendre(c.etiquette + (f" ({j.nom})" if len(c.jumeaux) > 1 else ""), ecarts, absents)
+        elif c.genre == "paires":
+            ecarts, k, absents = comparer_paires([ref] + ps, c.corrs, c.rel, filtre)
+            n += k
+            details += rendre(c.etiquette, ecarts, absents)
         else:
             ecarts, k, absents = comparer_suite([ref] + ps, [j.corr for j in c.jumeaux], c.rel, c.absolu, filtre)
             n += k
@@ -3425,6 +3515,24 @@ def pivots(etude: Etude) -> dict:
 MAGNITUDES = ("SPECT",)  # families whose values are magnitudes (combined over modes)
 
 
+def magnitudes(etude: Etude) -> set:
+    """(family, number) of the results that are magnitudes: the spectral
+    cases, and the combinations of spectral cases (sums of maxima)."""
+    m = set()
+    for c in etude.commandes:
+        if c.nom == "COMB" and any(l.premier is not None and l.premier.est("SPECT") for l in c.lignes[1:]):
+            t = c.tete.jetons
+            try:
+                m.add(("COMB", int(valeur(t[1], etude.variables_finales))))
+            except (Inconnue, IndexError):
+                pass
+    return m
+
+
+def est_magnitude(corr, famille, numero=None) -> bool:
+    return famille in MAGNITUDES or (famille, numero) in getattr(corr, "magnitudes", ())
+
+
 class CorrGeometrique(Correspondance):
     """The values of a case in its twin written by Geometrique: the same
     objects; global components turned by R, local ones by each bar's Q."""
@@ -3432,6 +3540,7 @@ class CorrGeometrique(Correspondance):
     def __init__(self, tr: Geometrique):
         self.tr = tr
         self.pivots = pivots(tr.etude)
+        self.magnitudes = magnitudes(tr.etude)
 
     def termes(self, famille, table, cle, col):
         tr = self.tr
@@ -3484,7 +3593,7 @@ class CorrGeometrique(Correspondance):
         t = self.termes(famille, table, cle, col)
         if t is None:
             return None
-        if famille in MAGNITUDES:
+        if est_magnitude(self, famille, getattr(self, "numero", None)):
             if len(t) != 1:
                 return None
             return [(t[0][0], abs(t[0][1]))]
@@ -3500,6 +3609,7 @@ class CorrGeometrique(Correspondance):
         return t[0][1]
 
     def cle(self, cle):
+        self.numero = cle[2]
         if cle[0] == "T" and cle[6] in ("MIN", "MAX"):
             _, f, n, k, table, obj, borne, col, occ = cle
             o = self.objet(table, obj)
@@ -4248,6 +4358,9 @@ class Reseau(Transformation):
                 par_morceau = {}
                 for b in barres:
                     L = self.etude.longueur(b)
+                    if len(self.morceaux[b]) > 1:
+                        for m in self.morceaux[b]:  # a piece's ends: the bar's sections between them
+                            par_morceau.setdefault(m.barre, []).extend([0.0, 1.0])
                     for a in abscisses:
                         m, x = self.place(b, a * L if relatif else a)
                         par_morceau.setdefault(m.barre, []).append(x / (m.s1 - m.s0))
@@ -4484,6 +4597,7 @@ class CorrReseau(Correspondance):
     def __init__(self, tr: Reseau):
         self.tr = tr
         self.pivots = pivots(tr.etude)
+        self.magnitudes = magnitudes(tr.etude)
         self.concentrees = concentrees(tr.etude) if tr.retourner else {}
 
     def objet(self, table, cle):
@@ -4512,12 +4626,12 @@ class CorrReseau(Correspondance):
             kind, a = EFFORTS_BARRE[col]
             j, sg = image_axe(Q, a)
             # the action of the origin's side: the other side, turned
-            coef = -sg if famille not in MAGNITUDES else 1.0
+            coef = -sg if not est_magnitude(self, famille, getattr(self, "numero", None)) else 1.0
             return [(NOMS_EFFORTS[(kind, j)], coef)]
         if col in COMPOSANTES:
             kind, a = COMPOSANTES[col]
             j, sg = image_axe(Q, a)
-            return [(f"{kind}{AXES[j]}", sg if famille not in MAGNITUDES else 1.0)]
+            return [(f"{kind}{AXES[j]}", sg if not est_magnitude(self, famille, getattr(self, "numero", None)) else 1.0)]
         if col in ("VY", "VZ", "WY", "WZ"):
             nom, _ = propriete_dans(col, Q)
             return [(nom, 1.0)]
@@ -4531,6 +4645,7 @@ class CorrReseau(Correspondance):
         return (genre, self.objet(genre, num), x, soll)
 
     def cle(self, cle):
+        self.numero = cle[2]
         if cle[0] == "T" and cle[6] in ("MIN", "MAX") and self.tr.retourner:
             _, f, n, k, table, obj, borne, col, occ = cle
             o = self.objet(table, obj)
@@ -4645,6 +4760,175 @@ class Renumerotation(Relation):
         if not controles:
             raise SansObjet(" ; ".join(raisons))
         return controles
+
+
+
+FAMILLES_STATIQUES = ("CHARG", "COMB", "ENV", "SURCH", "PHASAGE", "ETAT", "PHASE")
+
+
+def suivant_le_maillage(base: dict):
+    """What a finer mesh may change in its own way: the mode's own factor
+    over every component (the new nodes' rotations enter it with their
+    inertias), and the modes whose frequency is within 5 % of another (they
+    may change places)."""
+    g = modes_groupes(base, 5e-2)
+
+    def garde(cle):
+        if cle[1] in FAMILLES_MODALES and (cle[1], cle[2]) in g:
+            return False
+        if cle[0] == "L" and cle[1] in FAMILLES_MODALES and not cle[4].startswith("Direction ") and \
+                re.search(r"Participation|Masse Modale|Rigidite Modale", cle[5]):
+            return False
+        return True
+    return garde
+
+
+def exacte_pour_la_barre(etude: Etude) -> str:
+    """Why a case's static results are not exact for its bars whatever their
+    cut ('' when they are: prismatic bars, loads on them)."""
+    mots = etude.mots
+    if mots & {"FLUAGE", "RETRAIT", "RELAXATION"}:
+        return "fluage et retrait (lineaires entre les sections)"
+    if "FONDATION" in mots:
+        return "fondation elastique"
+    if "VARIABLE" in mots:
+        return "sections variables"
+    if "CABLE" in mots:
+        return "cables (forces aux points du decoupage)"
+    if "INCEN" in mots:
+        return "feu"
+    return ""
+
+
+@relation
+class Coupe(Relation):
+    nom = "coupe"
+    titre = "Barres coupees en deux, puis en quatre"
+    tolerance = ("statique de barres prismatiques : egale a 1E-6 de l'echelle de la colonne et au dernier chiffre ; "
+                 "le reste (modes, masses, flambement, fluage, fondations, sections variables, feu, cables) : "
+                 "chaque coupe plus pres que la precedente, au dernier chiffre pres")
+
+    def controles(self, etude):
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        t2, t4 = decoupage(etude, 2), decoupage(etude, 4)
+        j2 = Jumeau("coupe_2", t2.ecrire(), CorrReseau(t2))
+        j4 = Jumeau("coupe_4", t4.ecrire(), CorrReseau(t4))
+        controles = []
+        pas_exact = exacte_pour_la_barre(etude)
+        mags = magnitudes(etude)
+        if not pas_exact:
+            def statiques(base, mags=mags):
+                return lambda cle: cle[1] in FAMILLES_STATIQUES and (cle[1], cle[2]) not in mags
+            controles.append(Controle("statique exacte", [j2, j4], filtre=statiques))
+        controles.append(Controle("convergence", [j2, j4], genre="suite", filtre=suivant_le_maillage))
+        return controles
+
+
+class Masses(Transformation):
+    """The case with its bars' masses the other way: consistent where they
+    were lumped from the material, lumped where they were consistent."""
+    garder = OBJETS
+
+    def c_MASSES(self, c):
+        sortie = [c.tete.texte()]
+        vu = False
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if t and t[0].est("BARRE"):
+                vu = True
+                mots = [j.mot for j in t if j.genre == "MOT"]
+                if any(m in mots for m in ("UNIFORME", "LINEAIRE", "PARABOLIQUE", "DIAGONALE", "EXCENTREMENT")):
+                    raise SansObjet("masses de barres donnees (UNIFORME, LINEAIRE...) : pas de masse coherente")
+                if "MASSES" in mots:
+                    sortie.append(l.changer([j for j in t if not j.est("MASSES")]).texte())
+                else:
+                    sortie.append(l.changer(list(t) + [jeton_mot("MASSES")]).texte())
+                continue
+            sortie.append(l.texte())
+        if not vu:
+            sortie.append("BARRE TOUT MASSES")
+        return sortie
+
+
+class MassesReseau(Reseau):
+    def c_MASSES(self, c):
+        lignes = Reseau.c_MASSES(self, c)
+        return Masses(self.etude).c_MASSES(Commande("MASSES", [ligne_de(x) for x in lignes]))
+
+
+def comparer_paires(passages: list, corrs: list, rel: float, filtre=None) -> tuple:
+    """Pairs at finer and finer cuts (the case and its other mass model, then
+    each cut and its other): the gap within a pair shrinks."""
+    base = passages[0].extremes
+    ech = echelles(base)
+    garde = filtre(base) if filtre is not None else None
+    paires = list(zip(passages[0::2], passages[1::2]))
+    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs), apparier_modes(passages[0].valeurs, q.valeurs))
+                    for p, q in paires]
+    ecarts, n = [], 0
+    for cle, t in base.items():
+        if garde is not None and not garde(cle):
+            continue
+        ecarts_k, textes = [], []
+        ok = True
+        for (p, q), corr, (ap, aq) in zip(paires, corrs, appariements):
+            c2 = corr.cle(cle) if corr is not None else [(cle, 1.0)]
+            cp = renumeroter_modes(c2, ap) if c2 else None
+            cq = renumeroter_modes(c2, aq) if c2 else None
+            if not cp or not cq:
+                ok = False
+                break
+            try:
+                a = sum(f * texte_nombre(p.index_extremes[k]) for k, f in cp)
+                b = sum(f * texte_nombre(q.index_extremes[k]) for k, f in cq)
+            except KeyError:
+                ok = False
+                break
+            if cle[1] in FAMILLES_MODALES and cle[0] == "T":
+                a, b = abs(a), abs(b)
+            ecarts_k.append(abs(a - b))
+            textes.append(f"{a:.5g}/{b:.5g}")
+        if not ok:
+            continue
+        echelle, plancher = ech.get(groupe(cle), (abs(texte_nombre(t)), 0.0))
+        admis = max(rel, pente(cle[1])) * echelle + plancher + 2 * manuel.demi_chiffre(t)
+        n += 1
+        for g0, g1 in zip(ecarts_k, ecarts_k[1:]):
+            if g1 > g0 + admis:
+                ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
+                break
+    return ecarts, n, []
+
+
+@relation
+class ModeleDeMasse(Relation):
+    nom = "masses"
+    titre = "Masses concentrees et coherentes"
+    tolerance = ("l'ecart entre les deux modeles de masse diminue a chaque coupe des barres (en deux, en quatre), "
+                 "au dernier chiffre liste pres : ils convergent vers la meme reponse")
+
+    def controles(self, etude):
+        if not etude.a("MASSES"):
+            raise SansObjet("pas de masses")
+        if not any(genre_execution(c.tete)[0] in ("MODE", "SPECT", "ACCELEROGRAMME", "DYNAMIQUE")
+                   for c in etude.commandes if c.nom == "EXECUTER"):
+            raise SansObjet("pas de calcul dynamique")
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        autre = Jumeau("masses_autres", Masses(etude).ecrire())
+        jeux = [autre]
+        corrs = [None]
+        for k in (2, 4):
+            t = decoupage(etude, k)
+            tm = decoupage(etude, k)
+            tm.__class__ = MassesReseau
+            corr = CorrReseau(t)
+            jeux += [Jumeau(f"coupe_{k}", t.ecrire(), corr), Jumeau(f"coupe_{k}_masses", tm.ecrire(), corr)]
+            corrs.append(corr)
+        c = Controle("concentrees et coherentes", jeux, genre="paires", filtre=suivant_le_maillage)
+        c.corrs = corrs
+        return [c]
 
 
 if __name__ == "__main__":
