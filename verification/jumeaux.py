@@ -2900,7 +2900,7 @@ class Geometrique(Transformation):
         jet = []
         for a in range(3):
             if abs(w[a]) > 1e-12:
-                if not existe(self.cible, "D", a):
+                if a == 2 and self.cible != "ESPACE":
                     raise SansObjet(f"{quoi} hors du plan du jumeau")
                 jet += [jeton_mot(AXES[a]), jeton_nombre(w[a])]
         if not jet:
@@ -2954,6 +2954,17 @@ class Geometrique(Transformation):
             ddl_s = DDL[self.source]
             if len(termes) > len(ddl_s):
                 raise SansObjet("masse de noeud sur plusieurs lignes")
+            if not signe_permutation(self.R):
+                # a turn that mixes axes keeps a diagonal only where it is the
+                # same along the axes it mixes
+                m = dict(zip(ddl_s, termes))
+                for groupe in (("DX", "DY", "DZ"), ("RX", "RY", "RZ")):
+                    melees = [d for d in groupe if any(abs(self.R[AXES.index(e[1])][AXES.index(d[1])]) > 1e-9
+                                                       for e in groupe if e != d)]
+                    if len({m.get(d, 0.0) for d in melees}) > 1:
+                        raise SansObjet("masse de noeud inegale selon des axes que la rotation mele")
+                sortie.append(l.texte())
+                continue
             m = {}
             for d, v in zip(ddl_s, termes):
                 dc = self.ddl_cible(d)
@@ -3438,9 +3449,9 @@ class Geometrique(Transformation):
 
     def c_EXECUTER(self, c):
         g, _ = genre_execution(c.tete)
-        if self.cible == "GRILLE" and g in ("MODE", "FLAMB", "SPECT", "ACCELEROGRAMME", "DYNAMIQUE", "INCEN"):
+        if self.cible == "GRILLE" and self.source != "GRILLE" and g in ("MODE", "FLAMB", "SPECT", "ACCELEROGRAMME", "DYNAMIQUE", "INCEN"):
             raise SansObjet(f"EXECUTER {g} refuse en grillage")
-        if self.cible == "GRILLE" and "FONDATION" in c.tete.mots():
+        if self.cible == "GRILLE" and self.source != "GRILLE" and "FONDATION" in c.tete.mots():
             raise SansObjet("ressorts non lineaires en grillage")
         return [l.texte() for l in c.lignes]
 
@@ -4929,6 +4940,122 @@ class ModeleDeMasse(Relation):
         c = Controle("concentrees et coherentes", jeux, genre="paires", filtre=suivant_le_maillage)
         c.corrs = corrs
         return [c]
+
+
+
+class Tournee(Geometrique):
+    """The structure turned about Z by theta (or any rotation) and moved:
+    a spectrum's and an accelerogram's horizontal directions turn with it
+    by their BETA; supports hold what they held in their turned axes."""
+
+    def __init__(self, etude, R, t, theta, nom):
+        super().__init__(etude, etude.type, R, t, nom=nom)
+        self.theta = theta  # None: not a turn about Z
+        self.quoi = "la rotation"
+
+    def c_APPUI(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            mots = set(l.mots())
+            if "MATRICE" in mots or "SOULEVEMENT" in mots:
+                raise SansObjet("appui elastique par sa matrice ou a soulevement dans une structure tournee")
+            d = mots & set(DDL["ESPACE"])
+            groupes = (("DX", "DY", "DZ"), ("RX", "RY", "RZ")) if self.theta is None else \
+                (("DX", "DY"), ("RX", "RY"))
+            for g in groupes:
+                if 0 < len(d & set(g)) < len(g):
+                    raise SansObjet("appui qui ne tient qu'une partie des directions que la rotation mele")
+            if "DIAGONALE" in mots:
+                if self.theta is None:
+                    raise SansObjet("appui elastique d'une structure tournee hors de Z")
+                # its axes turn with the structure: ANGLE + theta
+                jet, i, vu = [], 0, False
+                while i < len(t):
+                    if t[i].est("ANGLE"):
+                        jet += [t[i], jeton_nombre(valeur(t[i + 1], self.variables) + self.theta)]
+                        i += 2
+                        vu = True
+                        continue
+                    if t[i].est("DIAGONALE") and not vu:
+                        jet += [jeton_mot("ANGLE"), jeton_nombre(self.theta)]
+                        vu = True
+                    jet.append(t[i])
+                    i += 1
+                sortie.append(l.changer(jet).texte())
+                continue
+            sortie.append(l.texte())
+        return sortie + self.appuis_tenus()
+
+    def beta_plus(self, l):
+        t = list(l.jetons)
+        for i, j in enumerate(t[:-1]):
+            if j.est("BETA") and est_valeur(t[i + 1]):
+                t[i + 1] = jeton_nombre(valeur(t[i + 1], self.variables) + self.theta)
+                return l.changer(t), True
+        return l, False
+
+    def c_SPECT(self, c):
+        if self.theta is None:
+            raise SansObjet("spectre d'une structure tournee hors de Z")
+        if any(j.est("CQC", "COMB") for j in c.tete.jetons):
+            return [l.texte() for l in c.lignes]  # a case: its directions are the spectrum's
+        sortie, vu = [], False
+        for l in c.lignes:
+            l2, fait = self.beta_plus(l)
+            vu = vu or fait
+            sortie.append(l2.texte())
+        if not vu:
+            t = c.tete.jetons
+            k = 2 if len(t) > 1 and est_valeur(t[1]) else 1
+            sortie[0] = Ligne(t[:k] + [jeton_mot("BETA"), jeton_nombre(self.theta)] + t[k:]).texte()
+        return sortie
+
+    def c_ACCELEROGRAMME(self, c):
+        if self.theta is None:
+            raise SansObjet("accelerogramme d'une structure tournee hors de Z")
+        sortie, vu = [], False
+        for l in c.lignes:
+            l2, fait = self.beta_plus(self.renommer_pivots(l))
+            vu = vu or fait
+            sortie.append(l2.texte())
+        if not vu:
+            sortie.insert(1, f"BETA {nombre_texte(self.theta)}")
+        return sortie
+
+
+@relation
+class MouvementRigide(Relation):
+    nom = "rotation"
+    titre = "Mouvement rigide"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : en axes locaux les memes "
+                 "valeurs, en axes globaux les valeurs tournees (les maxima combines d'un spectre, qui ne se "
+                 "tournent pas, seulement selon un axe qui reste un axe)")
+
+    def controles(self, etude):
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        if etude.type == "PLAN":
+            raise SansObjet("portique plan : son plan vertical ne tourne qu'en tournant sa verticale")
+        controles, raisons = [], []
+        theta = 0.5235987755982988  # 30 degrees
+        Rz = rotation((0.0, 0.0, 1.0), theta)
+        essais = [("autour de Z", Rz, (12.0, -7.0, 0.0), theta)]
+        if etude.type == "ESPACE":
+            essais.append(("quelconque", rotation((1.0, 2.0, 3.0), 0.7), (12.0, -7.0, 3.0), None))
+        for etiquette, R, t, th in essais:
+            try:
+                tr = Tournee(etude, R, t, th, etiquette)
+                controles.append(Controle(f"rotation {etiquette}", [Jumeau("rotation_" + ("z" if th else "q"),
+                                                                           tr.ecrire(), CorrGeometrique(tr))]))
+            except SansObjet as e:
+                raisons.append(f"{etiquette} : {e}")
+        if not controles:
+            raise SansObjet(" ; ".join(raisons))
+        return controles
 
 
 if __name__ == "__main__":
