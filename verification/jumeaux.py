@@ -1461,8 +1461,18 @@ class Transformation:
             # A case that lists nothing of its own: its results are listed.
             fin = next((i for i in range(len(sortie) - 1, -1, -1) if re.match(r"^\s*FINIR\b", sortie[i], re.I)),
                        len(sortie))
-            sortie[fin:fin] = ["FIN", "RESULTATS CHARG TOUT COMB TOUT ENV TOUT SURCH TOUT PHASAGE TOUT ETAT TOUT "
-                               "NOEUD TOUT APPUI TOUT BARRE TOUT", "FIN"]
+            genres = {genre_execution(c.tete)[0] for c in self.etude.commandes if c.nom == "EXECUTER"}
+            demandes = ["FIN", "RESULTATS CHARG TOUT COMB TOUT ENV TOUT SURCH TOUT PHASAGE TOUT ETAT TOUT "
+                        "NOEUD TOUT APPUI TOUT BARRE TOUT", "FIN"]
+            if "MODE" in genres or "SPECT" in genres:
+                demandes += ["RESULTATS MODE TOUT FREQUENCES DEPLA", "FIN"]
+            if "FLAMB" in genres:
+                demandes += ["RESULTATS FLAMB TOUT MODE DEPLA", "FIN"]
+            if "SPECT" in genres:
+                demandes += ["RESULTATS SPECT", "FIN", "RESULTATS SPECT NOEUD TOUT", "FIN"]
+            if "ACCELEROGRAMME" in genres or "DYNAMIQUE" in genres:
+                demandes += ["RESULTATS HISTO NOEUD TOUT", "FIN"]
+            sortie[fin:fin] = demandes
         if "CABLE" in self.etude.noms():
             # The cables' own values (length, total deviation) are listed
             # by LISTER CABLE, after the runs.
@@ -1655,6 +1665,9 @@ class ErreurOutil(str):
     """A relation the tool itself failed to write: a failure, with its reason."""
 
 
+MODES_EN_TROP = "nombre de modes demande superieur aux degres de liberte avec masse"
+
+
 def ddl_tenus(etude: Etude) -> set:
     """(node, component) the case holds by a rigid support: their listed
     displacement is the program's stiff spring's (1.5E11), not a result."""
@@ -1697,10 +1710,14 @@ def pivots_egaux(base: dict, pivs: dict) -> set:
 def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: dict, etude=None) -> Verdict:
     if not passe_base.valeurs:
         return Verdict(cas, r.nom, "sans objet", "le cas ne liste aucun resultat")
-    details, n, noms = [], 0, []
+    details, n, noms, laisses = [], 0, [], []
     for c in controles:
         ps = [passes[id(j)] for j in c.jumeaux]
         ref = passes[id(c.base)] if c.base is not None else passe_base
+        trop = [j.nom for j, p in zip(c.jumeaux, ps) if MODES_EN_TROP in p.console and MODES_EN_TROP not in ref.console]
+        if trop:
+            laisses.append(f"{c.etiquette} : plus de modes que de degres de liberte portant une masse ({trop[0]})")
+            continue
         noms.append(c.etiquette)
         for j, p in zip(c.jumeaux, ps):
             if p.code != ref.code:
@@ -1729,7 +1746,8 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
     if details:
         return Verdict(cas, r.nom, "ECHEC", "", details, n)
     if n == 0:
-        return Verdict(cas, r.nom, "sans objet", "aucune valeur comparable entre le cas et ses jumeaux")
+        return Verdict(cas, r.nom, "sans objet", " ; ".join(laisses) or
+                       "aucune valeur comparable entre le cas et ses jumeaux")
     return Verdict(cas, r.nom, "ok", ", ".join(dict.fromkeys(noms)), [], n)
 
 
@@ -4862,6 +4880,28 @@ class Masses(Transformation):
         return sortie
 
 
+class AppuisRessorts(Transformation):
+    """The case with its rigid supports held by springs as stiff as the
+    program's own (DIAGONALE 1.5E11 on what they held): a node on a spring
+    moves with the ground through it, its mass and the mass coupled to it
+    with it."""
+    garder = OBJETS
+
+    def c_APPUI(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            mots = set(l.mots())
+            if not t or mots & {"DIAGONALE", "MATRICE", "ANGLE", "SOULEVEMENT", "LIBRE"}:
+                sortie.append(l.texte())
+                continue
+            d = mots & set(DDL["ESPACE"])
+            jet = [j for j in t if not (j.genre == "MOT" and j.mot in DDL["ESPACE"])]
+            jet += [jeton_mot("DIAGONALE")] + [jeton_nombre(BIG if x in d else 0.0) for x in DDL[self.etude.type]]
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+
 class MassesReseau(Reseau):
     def c_MASSES(self, c):
         lignes = Reseau.c_MASSES(self, c)
@@ -4939,7 +4979,18 @@ class ModeleDeMasse(Relation):
             corrs.append(corr)
         c = Controle("concentrees et coherentes", jeux, genre="paires", filtre=suivant_le_maillage)
         c.corrs = corrs
-        return [c]
+        controles = [c]
+        if any(genre_execution(x.tete)[0] == "ACCELEROGRAMME" for x in etude.commandes if x.nom == "EXECUTER"):
+            # A support's reaction is the spring's, which carries its node's
+            # own inertia too: reactions are not compared.
+            # 1E-2 of the column: the spring's node vibrates at its own high
+            # frequency after each jump of the ground's acceleration, which
+            # the integration does not damp.
+            controles.append(Controle("appuis rigides ou ressorts sous le seisme",
+                                      [Jumeau("appuis_ressorts", AppuisRessorts(etude).ecrire())], rel=1e-2,
+                                      filtre=lambda base: lambda cle: not (cle[0] in ("T", "H") and (
+                                          cle[4] == "APPUI" or (cle[0] == "H" and cle[4][0] == "APPUI")))))
+        return controles
 
 
 
