@@ -5109,5 +5109,172 @@ class MouvementRigide(Relation):
         return controles
 
 
+
+# ================================================================ superposition and scaling
+
+FAMILLES_LINEAIRES = ("CHARG", "COMB", "ENV")
+
+
+def non_lineaire(etude: Etude) -> str:
+    mots = etude.mots
+    if "SOULEVEMENT" in mots:
+        return "appuis a soulevement (non lineaires)"
+    if "SEUILS" in mots:
+        return "seuils de fondation (non lineaires)"
+    if "SPECIALE" in mots:
+        return "barres speciales"
+    return ""
+
+
+class Echelle(Transformation):
+    """The case with each load of its load cases multiplied by `k` (self
+    weight given twice for k = 2), everything else as it is."""
+    garder = OBJETS
+
+    def __init__(self, etude, k=2.0):
+        super().__init__(etude)
+        self.k = k
+
+    def c_CHARG(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if not t:
+                sortie.append(l.texte())
+                continue
+            if t[0].est("CABLE"):
+                raise SansObjet("effet des cables dans un cas de charge")
+            if t[0].est("CHARG"):
+                sortie.append(l.texte())  # an included case is scaled where it is defined
+                continue
+            if t[0].est("POIDS"):
+                sortie += [l.texte(), l.texte()]
+                continue
+            jet, i = [], 0
+            while i < len(t):
+                j = t[i]
+                jet.append(j)
+                i += 1
+                composante = j.genre == "MOT" and (j.mot in COMPOSANTES or j.mot in ("GRADY", "GRADZ", "UNIFORME"))
+                if composante and not (j.est("UNIFORME") and not t[0].est("TEMPERATURE")):
+                    while i < len(t) and est_valeur(t[i]):
+                        jet.append(jeton_nombre(self.k * valeur(t[i], self.variables)))
+                        i += 1
+                elif j.est("ABSCISSE"):
+                    while i < len(t) and (est_valeur(t[i]) or t[i].est("ABSOLU", "RELATIF")):
+                        jet.append(t[i])
+                        i += 1
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def c_PHASAGE(self, c):
+        if a_mot(c, "CHARG"):
+            raise SansObjet("charges dans un phasage")
+        return [l.texte() for l in c.lignes]
+
+
+class CorrEchelle(Correspondance):
+    def __init__(self, k):
+        self.k = k
+
+    def cle(self, cle):
+        self.numero = cle[2]
+        if cle[1] in FAMILLES_LINEAIRES and cle[0] in ("T", "H"):
+            return [(cle, 1.0 / self.k)]
+        if cle[1] in FAMILLES_LINEAIRES:
+            return None  # a labelled line of a load case (its title...)
+        if cle[1] == "FLAMB":
+            # a critical factor multiplies the variable load: the load twice,
+            # the factor half; shapes and factors normed by the geometric
+            # stiffness are left out
+            if cle[0] == "L" and cle[5].startswith("Coeff critique"):
+                return [(cle, self.k)]
+            return None
+        if cle[1] in ("INCEN", "PHASAGE", "ETAT", "PHASE", "RESSORT"):
+            return None  # a fire's, a phasing's response is not linear in the loads
+        return [(cle, 1.0)]
+
+
+class Somme(Transformation):
+    """The case and, after it, the load case of its first two load cases'
+    loads (the second included in the first by CHARG inclusion), run and
+    listed like them."""
+    garder = OBJETS
+
+    def __init__(self, etude, a, b, n):
+        super().__init__(etude)
+        self.a, self.b, self.n = a, b, n
+
+    def ecrire(self):
+        texte = super().ecrire()
+        ajout = (f"FIN\nCHARG {self.n} 'somme des cas {self.a} et {self.b}'\nCHARG {self.a} 1.\nCHARG {self.b} 1.\n"
+                 f"EXECUTER {self.n}\nRESULTATS CHARG {self.n} NOEUD TOUT APPUI TOUT BARRE TOUT\nFIN\n")
+        lignes = texte.splitlines()
+        fin = next((i for i in range(len(lignes) - 1, -1, -1) if re.match(r"^\s*FINIR\b", lignes[i], re.I)),
+                   len(lignes))
+        return "\n".join(lignes[:fin] + ajout.splitlines() + lignes[fin:]) + "\n"
+
+
+class CorrSomme(Correspondance):
+    """A value of the first case: the sum's, less the second's."""
+
+    def __init__(self, a, b, n):
+        self.a, self.b, self.n = a, b, n
+
+    def cle(self, cle):
+        # (a support's table may be listed in its own axes too: the nodes'
+        # and the bars' tables say enough)
+        if cle[0] != "T" or cle[1] != "CHARG" or cle[2] != self.a or cle[4] == "APPUI":
+            return None
+        somme = ("T", "CHARG", self.n, 0) + cle[4:]
+        autre = ("T", "CHARG", self.b) + cle[3:]
+        return [(somme, 1.0), (autre, -1.0)]
+
+
+def cas_de_charge(etude: Etude) -> list:
+    nums = []
+    for c in etude.commandes:
+        if c.nom == "CHARG" and len(c.tete.jetons) > 1 and est_valeur(c.tete.jetons[1]):
+            try:
+                n = int(valeur(c.tete.jetons[1], etude.variables_finales))
+            except Inconnue:
+                continue
+            if n not in nums:
+                nums.append(n)
+    return nums
+
+
+@relation
+class Superposition(Relation):
+    nom = "superposition"
+    titre = "Superposition et proportionnalite"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste (celui de chaque terme) : "
+                 "les cas de charge, leurs combinaisons et enveloppes sont lineaires en leurs charges")
+
+    def controles(self, etude):
+        raison = non_lineaire(etude)
+        if raison:
+            raise SansObjet(raison)
+        if not etude.a("CHARG"):
+            raise SansObjet("pas de cas de charge")
+        controles, raisons = [], []
+        try:
+            controles.append(Controle("charges doublees", [Jumeau("double", Echelle(etude).ecrire(), CorrEchelle(2.0))]))
+        except SansObjet as e:
+            raisons.append(f"proportionnalite : {e}")
+        cas = cas_de_charge(etude)
+        if len(cas) >= 2 and not etude.a("PHASAGE", "ACTIVER", "DESACTIVER", "ACTIVATION") and \
+                not any(a_mot(c, "CABLE") for c in etude.commandes if c.nom == "CHARG"):
+            a, b = cas[0], cas[1]
+            n = max(cas) + 100
+            controles.append(Controle(f"somme des cas {a} et {b}", [Jumeau("somme", Somme(etude, a, b, n).ecrire(),
+                                                                         CorrSomme(a, b, n))]))
+        else:
+            raisons.append("somme : moins de deux cas de charge, ou un phasage, des activations, des cables")
+        if not controles:
+            raise SansObjet(" ; ".join(raisons))
+        return controles
+
+
 if __name__ == "__main__":
     sys.exit(main())
