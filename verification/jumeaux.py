@@ -5276,5 +5276,225 @@ class Superposition(Relation):
         return controles
 
 
+
+# ================================================================ units
+
+MN = 1e-3  # kN -> MN
+
+
+class EnMN(Transformation):
+    """The case with its forces in MN where they were in kN (lengths kept):
+    loads, moduli and stresses, unit weights, masses (t -> MN.s2/m),
+    stiffnesses of supports and foundations scaled by 1E-3; a concrete law
+    gives its modulus in MPa (no unit word) instead of kN/m2 (KPA); the
+    traffic models, whose loads are in kN, weighted by VALEUR 0.001."""
+    garder = {"OPTIONS", "STRUCTURE", "NBPTE", "NOEUD", "BARRE", "GENERER", "MATERIAUX", "SECTIONS", "ARTICULATION",
+              "EXCENTREMENT", "BETA", "TABLIER", "ACTIVER", "DESACTIVER", "ACTIVATION", "RESULTATS", "CABLE"}
+    quoi = "le passage en MN"
+
+    def echelle_apres(self, l, mots, f=MN):
+        t = list(l.jetons)
+        jet, i = [], 0
+        while i < len(t):
+            j = t[i]
+            jet.append(j)
+            i += 1
+            if j.genre == "MOT" and j.mot in mots:
+                while i < len(t) and est_valeur(t[i]):
+                    jet.append(jeton_nombre(f * valeur(t[i], self.variables)))
+                    i += 1
+        return l.changer(jet)
+
+    def c_CHARG(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if t and t[0].est("NOEUD", "BARRE"):
+                sortie.append(self.echelle_apres(l, ("FX", "FY", "FZ", "MX", "MY", "MZ")).texte())
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def c_PHASAGE(self, c):
+        sortie = []
+        for l in c.lignes:
+            t = l.jetons
+            if t and t[0].est("NOEUD", "BARRE"):
+                sortie.append(self.echelle_apres(l, ("FX", "FY", "FZ", "MX", "MY", "MZ")).texte())
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def c_MATERIAU(self, c):
+        sortie = []
+        for l in c.lignes:
+            t = list(l.jetons)
+            if any(j.est("TM2") for j in t):
+                raise SansObjet("module en t/m2 (TM2)")
+            if any(j.est("CONDUCTIVITE", "CHALEUR", "EMISSIVITE") for j in t):
+                raise SansObjet("donnees d'incendie (unites fixees)")
+            jet, i = [], 0
+            while i < len(t):
+                j = t[i]
+                if j.est("KPA"):
+                    i += 1  # the law's modulus in MPa, the data's unit
+                    continue
+                jet.append(j)
+                i += 1
+                if j.est("YOUNG", "POIDSVOL", "POIDSSEC") and i < len(t) and est_valeur(t[i]):
+                    jet.append(jeton_nombre(MN * valeur(t[i], self.variables)))
+                    i += 1
+                    if i < len(t) and t[i].est("KPA"):
+                        jet.append(jeton_mot("MPA"))
+                        i += 1
+            sortie.append(l.changer(jet).texte())
+        return sortie
+
+    def c_PRECONTRAINTE(self, c):
+        if a_mot(c, "PRETENSION"):
+            raise SansObjet("pretension d'un dispositif (unites de sa loi de scellement)")
+        # stresses: tension, modulus, guaranteed strength (the relaxation
+        # law's ratio); GLISSEMENT, a loss of stress
+        return [self.echelle_apres(l, ("TENSION", "YOUNG", "FPRG", "GLISSEMENT")).texte() for l in c.lignes]
+
+    def c_APPUI(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if any(j.est("DIAGONALE", "MATRICE") for j in t):
+                i = next(k for k, j in enumerate(t) if j.est("DIAGONALE", "MATRICE"))
+                jet = list(t[:i]) + [j if not est_valeur(j) else jeton_nombre(MN * valeur(j, self.variables))
+                                     for j in t[i:]]
+                sortie.append(l.changer(jet).texte())
+            elif t and all(est_valeur(j) for j in t):
+                sortie.append(l.changer([jeton_nombre(MN * valeur(j, self.variables)) for j in t]).texte())
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def c_CARAC(self, c):
+        if a_mot(c, "SPECIALE"):
+            raise SansObjet("barre speciale")
+        return [self.echelle_apres(l, ("KFX", "KFY", "KFZ", "KMX")).texte() for l in c.lignes]
+
+    def c_MASSES(self, c):
+        sortie = [c.tete.texte()]
+        for l in c.lignes[1:]:
+            t = l.jetons
+            if t and t[0].est("NOEUD"):
+                noeuds, i = lire_liste(t, 1, self.variables)
+                jet = list(t[:i]) + [j if not est_valeur(j) else jeton_nombre(MN * valeur(j, self.variables))
+                                     for j in t[i:]]
+                sortie.append(l.changer(jet).texte())
+            elif t and t[0].est("BARRE"):
+                sortie.append(self.echelle_apres(l, ("UNIFORME", "LINEAIRE", "PARABOLIQUE")).texte())
+            elif t and all(est_valeur(j) for j in t):
+                sortie.append(l.changer([jeton_nombre(MN * valeur(j, self.variables)) for j in t]).texte())
+            else:
+                sortie.append(l.texte())
+        return sortie
+
+    def c_SURCH(self, c):
+        if a_mot(c, "CONVOI"):
+            # a user convoy's weights are the data's: scaled where it is defined
+            return [l.texte() for l in c.lignes]
+        sortie, vu = [], False
+        for l in c.lignes:
+            if any(j.est("VALEUR") for j in l.jetons):
+                vu = True
+                sortie.append(self.echelle_apres(l, ("VALEUR",)).texte())
+            else:
+                sortie.append(l.texte())
+        if not vu:
+            # after the effect studied (its lines come first), with the options
+            k = next((i for i, l in enumerate(c.lignes[1:], 1) if l.premier is not None
+                      and not l.premier.est("DEPLA", "REACTIONS", "EFFORT", "CONTR", "PRESS", "CONTRG")), len(c.lignes))
+            sortie.insert(k, "VALEUR 0.001")
+        return sortie
+
+    def c_CONVOI(self, c):
+        return [self.echelle_apres(l, ("POIDS",)).texte() for l in c.lignes]
+
+    def c_REPARTIE(self, c):
+        raise SansObjet("charge repartie generalisee (densites en unites des donnees)")
+
+    c_REPARTIE2 = c_REPARTIE
+
+    def c_DYNAMIQUE(self, c):
+        return [self.echelle_apres(l, ("FX", "FY", "FZ", "MX", "MY", "MZ")).texte() for l in c.lignes]
+
+    def c_EUROCODE(self, c):
+        return [l.texte() for l in c.lignes]
+
+    def c_CONTRG(self, c):
+        raise SansObjet("contraintes generalisees")
+
+    def c_INCEN(self, c):
+        raise SansObjet("calcul au feu (unites fixees : m, degres, minutes, kN/m2)")
+
+    def c_SECTION(self, c):
+        raise SansObjet("sections au feu (unites fixees)")
+
+
+FORCES = {"FX", "FY", "FZ", "MX", "MY", "MZ", "N", "NX", "TY", "TZ", "VY", "VZ", "WY", "WZ", "TENSION",
+          "VAR.TENSION", "PX", "PY", "PZ"}
+LONGUEURS = {"DX", "DY", "DZ", "RX", "RY", "RZ"}
+
+
+class CorrMN(Correspondance):
+    """A value of the case in kN: the twin's in MN times 1000 for forces,
+    moments and stresses; lengths as they are; a mode's shape normed by
+    its mass (1E-3 times) by the square root of 1000."""
+
+    def cle(self, cle):
+        self.numero = cle[2]
+        f = self.facteur(cle)
+        return None if f is None else [(cle, f)]
+
+    def facteur(self, cle):
+        if cle[0] in ("T", "H", "HX"):
+            col = cle[7] if cle[0] == "T" else cle[6]
+            table = cle[4] if cle[0] == "T" else cle[4][0]
+            if cle[1] in FAMILLES_MODALES:
+                return (1.0 / math.sqrt(1e3)) if table == "NOEUD" and col in LONGUEURS else None
+            if table == "APPUI":  # reactions (a spectral case's table names them Rx, Ry, Rz)
+                return 1e3 if col in COMPOSANTES else None
+            if col in LONGUEURS:
+                return 1.0
+            if col in FORCES:
+                return 1e3
+            return None
+        _, f, n, k, ctx, modele, rang, occ = cle
+        if f == "MODE":
+            if modele.startswith("Periode") or modele.startswith("Masse Modale Generalisee"):
+                return 1.0
+            if modele.startswith("Facteur Participation"):
+                return math.sqrt(1e3) if rang == 0 else 1e3
+            if "Masse mobile" in modele:
+                return 1e3 if rang == 2 else 1.0
+            if modele.startswith("Taux"):
+                return 1.0
+            return None
+        if f == "FLAMB":
+            return 1.0 if modele.startswith("Coeff critique") else None
+        if f == "CABLE":
+            return 1.0
+        return None
+
+
+@relation
+class Unites(Relation):
+    nom = "unites"
+    titre = "Unites (forces en MN)"
+    tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : le meme calcul dans "
+                 "d'autres unites, ses forces 1000 fois plus petites")
+
+    def controles(self, etude):
+        if etude.a("INCEN", "FEU"):
+            raise SansObjet("calcul au feu (unites fixees)")
+        tr = EnMN(etude)
+        return [Controle("forces en MN", [Jumeau("mn", tr.ecrire(), CorrMN())])]
+
+
 if __name__ == "__main__":
     sys.exit(main())
