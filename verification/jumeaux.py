@@ -1482,8 +1482,8 @@ class Transformation:
         return "\n".join(sortie) + "\n"
 
     def commande(self, c: Commande) -> list:
-        if c.nom in DESSIN:
-            return []
+        if c.nom in DESSIN or (c.nom == "CABLE" and len(c.tete.jetons) == 1 and len(c.lignes) == 1):
+            return []  # CABLE alone on its line: the drawing mode's cables
         if c.nom == "SOIT":
             lire_soit(c.tete, self.variables)
             return [c.tete.texte()]
@@ -1613,6 +1613,9 @@ def nom_court(chemin: Path) -> str:
     return chemin.stem
 
 
+LANCEUR = None  # the runs' pool, for the twins a first run's listing writes
+
+
 class Lanceur:
     """Runs the data files, each text once, in parallel."""
 
@@ -1730,6 +1733,11 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
             if nc1 > nc0:
                 details.append(f"{c.etiquette} : NON CONVERGE ({j.nom}), le cas converge")
         filtre = avec_tenus(c.filtre, ddl_tenus(etude), pivots(etude)) if etude is not None else c.filtre
+        if getattr(c, "rejeu", False) and etude is not None and LANCEUR is not None:
+            rejoues = juger_rejeu(etude, ps[0], LANCEUR, cas, annexes(etude.chemin))
+            if rejoues:
+                details.append(f"{c.etiquette} : {len(rejoues)} chargements listes en defaut")
+                details += [f"  {d}" for d in rejoues[:MAX_ECARTS]]
         if c.genre == "egal":
             for j, p in zip(c.jumeaux, ps):
                 ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
@@ -1785,7 +1793,9 @@ def executer(args) -> int:
         print(f"relations inconnues : {sorted(inconnues)} ({', '.join(r.nom for r in RELATIONS)})", file=sys.stderr)
         return 2
     debut = time.monotonic()
+    global LANCEUR
     lanceur = Lanceur(qor, args.j, Path(args.garder).resolve() if args.garder else None)
+    LANCEUR = lanceur
     travaux = []
     for chemin in chemins:
         etude, base, plans = preparer(chemin)
@@ -5494,6 +5504,294 @@ class Unites(Relation):
             raise SansObjet("calcul au feu (unites fixees)")
         tr = EnMN(etude)
         return [Controle("forces en MN", [Jumeau("mn", tr.ecrire(), CorrMN())])]
+
+
+
+# ================================================================ replayed loading
+
+@dataclass
+class Extreme:
+    """An extreme of a moving-load case and the loading POSITION lists for it."""
+    surch: int
+    objet: tuple  # ("APPUI", n) or ("BARRE", (b, x))
+    composante: str  # the listing's column (FY, MZ...)
+    borne: str  # MAX or MIN
+    valeur: str
+    files: list = field(default_factory=list)  # (coefficient, sens, [[axles]])
+    voies: list = field(default_factory=list)  # (zone, y_bord) of the traffic engine's vehicles
+    autre: bool = False  # a loading the tool does not replay (a distributed load...)
+
+
+def lire_positions(listing: str) -> list:
+    """The extremes of EXECUTER SURCH POSITION."""
+    extremes, surch, objet, courant = [], None, None, None
+    for ligne in listing.splitlines():
+        m = re.match(r"^\s*--- POSITIONS DES CHARGES DE LA SURCHARGE :\s+(\d+)", ligne)
+        if m:
+            surch = int(m.group(1))
+            continue
+        if re.match(r"^\s*--- ", ligne):
+            surch = None
+            continue
+        if surch is None:
+            continue
+        m = re.match(r"^\s*appui\s+(\d+)\s*$", ligne)
+        if m:
+            objet = ("APPUI", int(m.group(1)))
+            continue
+        m = re.match(r"^\s*barre\s+(\d+)\s+abscisse\s+(" + manuel.NOMBRE + r")\s*$", ligne)
+        if m:
+            objet = ("BARRE", (int(m.group(1)), round(float(m.group(2)), 6)))
+            continue
+        m = re.match(r"^\s*(reaction|effort|deplacement)\s+(\w+)\s+(Max|Min)\s+(" + manuel.NOMBRE + r")\s*$", ligne)
+        if m and objet is not None:
+            courant = Extreme(surch, objet, m.group(2).upper(), m.group(3).upper(), m.group(4))
+            extremes.append(courant)
+            continue
+        if courant is None:
+            continue
+        m = re.match(r"^\s*convoi\s*:\s*file\s+(\d+)\s+sens\s+(\d)\s+coefficient\s+(" + manuel.NOMBRE + ")", ligne)
+        if m:
+            courant.files.append([float(m.group(3)), int(m.group(2)), []])
+            continue
+        m = re.match(r"^\s*camion\s+\d+\s*:\s*x\s*=\s*" + manuel.NOMBRE + r"\s+essieux\s*:\s*(.*)$", ligne)
+        if m and courant.files:
+            courant.files[-1][2].append([float(x) for x in m.group(1).split()])
+            continue
+        m = re.match(r"^\s*modele de voie.*zone\s+(\d+)", ligne)
+        if m:
+            courant.voies.append([int(m.group(1)), None])
+            courant.autre = True
+            continue
+        m = re.search(r"y bord\s*=\s*(" + manuel.NOMBRE + ")", ligne)
+        if m and courant.voies:
+            courant.voies[-1][1] = float(m.group(1))
+            continue
+        if re.search(r"charge repartie|voie chargee|densite", ligne):
+            courant.autre = True
+    return extremes
+
+
+# The vehicles whose axles the tool replays: weights (front to rear, in the
+# order POSITION lists the axles) and their contacts' lengths.
+VEHICULES = {"CAMION": ([6.0, 12.0, 12.0], [0.20, 0.25, 0.25]), "VEH2": ([6.0, 12.0, 12.0], [0.20, 0.25, 0.25]),
+             "VEH4": ([16.0, 16.0], [0.25, 0.25])}
+# Widths of the LM3 special vehicles (4.5 m with 240 kN lines).
+LARGEURS_LM3 = {**{f"VS{k}": 3.0 for k in range(1, 19)}, "VS10": 4.5, "VS13": 4.5, "VS16": 4.5, "VS17": 4.5}
+
+
+def zones_du_tablier(etude: Etude) -> dict:
+    """zone -> (lowest, highest ordinate) across the deck."""
+    largeurs = []
+    for c in etude.commandes:
+        if c.nom != "TABLIER":
+            continue
+        dans = False
+        for l in c.lignes:
+            t = l.jetons
+            for i, j in enumerate(t):
+                if j.est("ZONES"):
+                    dans = True
+                if dans and j.est("LARG") and i >= 1 and i + 1 < len(t) and est_valeur(t[i - 1]):
+                    z = int(valeur(t[i - 1], etude.variables_finales))
+                    w = valeur(t[i + 1], etude.variables_finales)
+                    largeurs = [x for x in largeurs if x[0] != z] + [(z, w)]
+    largeurs.sort()
+    W = sum(w for _, w in largeurs)
+    zones = {}
+    if etude.type == "PLAN":
+        y = -W / 2
+        for z, w in largeurs:
+            zones[z] = (y, y + w)
+            y += w
+    else:
+        y = W / 2
+        for z, w in largeurs:
+            zones[z] = (y - w, y)
+            y -= w
+    return zones
+
+
+def cas_de_surcharge(etude: Etude) -> dict:
+    """surch number -> (its vehicle word, the zones it loads, its weighting)."""
+    cas = {}
+    for c in etude.commandes:
+        if c.nom != "SURCH":
+            continue
+        t = c.tete.jetons
+        try:
+            n = int(valeur(t[1], etude.variables_finales)) if len(t) > 1 and est_valeur(t[1]) else 1
+        except Inconnue:
+            continue
+        vehicule, zones, ponderation, vs = None, [], 1.0, None
+        for l in c.lignes:
+            u = l.jetons
+            for i, j in enumerate(u):
+                if j.genre == "MOT" and j.mot in CONVOIS_EN_FILES | {"LM1", "LM2", "LM3", "LM4", "LMF3", "LMF3B",
+                                                                     "REPARTIE", "REPARTIE2", "TROTTOIR"}:
+                    vehicule = vehicule or j.mot
+                if j.genre == "MOT" and j.mot in LARGEURS_LM3:
+                    vs = j.mot
+                if j.est("ZONE") and i + 1 < len(u):
+                    try:
+                        z, _ = lire_liste(u, i + 1, etude.variables_finales)
+                        zones = z
+                    except Inconnue:
+                        pass
+                if j.est("VALEUR") and i + 1 < len(u) and est_valeur(u[i + 1]):
+                    ponderation = valeur(u[i + 1], etude.variables_finales)
+        cas[n] = (vehicule, zones, ponderation, vs)
+    return cas
+
+
+class Rejeu(Transformation):
+    """The case, then each replayed extreme as a load case of its axles."""
+    garder = OBJETS
+
+    def __init__(self, etude, charges: list, resultats: list):
+        super().__init__(etude)
+        self.charges, self.resultats = charges, resultats
+
+    def ecrire(self):
+        lignes = super().ecrire().splitlines()
+        fin = next((i for i in range(len(lignes) - 1, -1, -1) if re.match(r"^\s*FINIR\b", lignes[i], re.I)),
+                   len(lignes))
+        ajout = ["FIN"]
+        for n, lignes_charge in self.charges:
+            ajout += [f"CHARG {n} 'chargement liste par POSITION'"] + lignes_charge
+        ajout += ["FIN", "EXECUTER " + ", ".join(str(n) for n, _ in self.charges)] + self.resultats + ["FIN"]
+        return "\n".join(lignes[:fin] + ajout + lignes[fin:]) + "\n"
+
+
+def file_du_tablier(etude: Etude) -> list:
+    """The deck's bars in order, each (bar, start along the deck, length,
+    reversed)."""
+    barres = []
+    for c in etude.commandes:
+        if c.nom == "TABLIER":
+            for l in c.lignes:
+                t = l.jetons
+                for i, j in enumerate(t):
+                    if j.est("BARRE") and i + 1 < len(t) and (est_valeur(t[i + 1]) or t[i + 1].est("TOUT")):
+                        liste, _ = lire_liste(t, i + 1, etude.variables_finales)
+                        barres = sorted(etude.barres) if liste == "TOUT" else liste
+    sortie, s = [], 0.0
+    for b in barres:
+        L = etude.longueur(b)
+        sortie.append((b, s, L))
+        s += L
+    return sortie
+
+
+def charges_d_essieux(etude, file, axes, poids, contacts, facteur) -> list:
+    """The lines of a load case: each axle's weight over its contact, on the
+    deck's bars (cut at the deck's ends)."""
+    lignes = []
+    fin = file[-1][1] + file[-1][2] if file else 0.0
+    for x, w, c in zip(axes, poids, contacts):
+        a, b2 = max(0.0, x - c / 2), min(fin, x + c / 2)
+        if b2 <= a:
+            continue
+        q = -w * facteur / c
+        for barre, s0, L in file:
+            lo, hi = max(a, s0), min(b2, s0 + L)
+            if hi - lo > 1e-12:
+                lignes.append(f"BARRE {barre} LINEAIRE ABSCISSE ABSOLU {nombre_texte(lo - s0)} {nombre_texte(hi - s0)} "
+                              f"FY {nombre_texte(q)} {nombre_texte(q)}")
+    return lignes
+
+
+@relation
+class ChargementRejoue(Relation):
+    nom = "rejeu"
+    titre = "Chargement liste par POSITION, rejoue"
+    tolerance = ("EXECUTER SURCH POSITION : les memes extremes, au dernier chiffre liste ; chaque chargement "
+                 "liste rejoue comme cas de charge donne l'extreme, a 1E-3 pres (les essieux sont listes au "
+                 "millimetre) et au dernier chiffre liste ; un vehicule liste reste dans les zones que le cas charge")
+
+    def controles(self, etude):
+        if not etude.a("SURCH"):
+            raise SansObjet("pas de surcharges mobiles")
+        if etude.inconnues:
+            raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+
+        def avec_position(l):
+            g, _ = genre_execution(l)
+            if g == "SURCH" and not any(j.est("POSITION") for j in l.jetons):
+                return [l.changer(list(l.jetons) + [jeton_mot("POSITION")]).texte()]
+            return [l.texte()]
+        j = Jumeau("position", Executions(etude, avec_position).ecrire())
+        c = Controle("POSITION", [j])
+        c.rejeu = True
+        return [c]
+
+
+def juger_rejeu(etude: Etude, passe: Passage, lanceur, nom: str, fichiers: list) -> list:
+    """The positions listed: in the zones the case loads; the convoys'
+    axles replayed as load cases give the extremes."""
+    details = []
+    extremes = lire_positions(passe.listing)
+    cas = cas_de_surcharge(etude)
+    zones = zones_du_tablier(etude)
+    for e in extremes:
+        vehicule, zs, _, vs = cas.get(e.surch, (None, [], 1.0, None))
+        if vehicule == "LM3" and vs in LARGEURS_LM3 and zs:
+            for z, y in e.voies:
+                if y is None:
+                    continue
+                dedans = any(zones[k][0] - 1e-3 <= y and y + LARGEURS_LM3[vs] <= zones[k][1] + 1e-3
+                             for k in (zones if zs == "TOUT" else zs) if k in zones)
+                if not dedans:
+                    o = f"{e.objet[0]} {e.objet[1][0]} X {e.objet[1][1]:g}" if e.objet[0] == "BARRE" else \
+                        f"{e.objet[0]} {e.objet[1]}"
+                    details.append(f"SURCH {e.surch} {o} {e.composante} {e.borne} : vehicule liste en y bord = {y:g}, "
+                                   f"hors des zones {zs} du cas ({', '.join(f'{k} : {zones[k][0]:g} a {zones[k][1]:g}' for k in sorted(zones))})")
+    # the replay of the convoys' axles, on a plane frame's deck
+    file = file_du_tablier(etude) if etude.type == "PLAN" else []
+    charges, resultats, attendus = [], [], []
+    for e in extremes:
+        vehicule, _, ponderation, _ = cas.get(e.surch, (None, [], 1.0, None))
+        if not file or vehicule not in VEHICULES or e.autre or not e.files:
+            continue
+        poids, contacts = VEHICULES[vehicule]
+        lignes = []
+        for coef, sens, camions in e.files:
+            for axes in camions:
+                if len(axes) != len(poids):
+                    lignes = None
+                    break
+                lignes += charges_d_essieux(etude, file, axes, poids, contacts, coef * ponderation)
+            if lignes is None:
+                break
+        if not lignes:
+            continue
+        n = 9001 + len(charges)
+        charges.append((n, lignes))
+        if e.objet[0] == "APPUI":
+            resultats.append(f"RESULTATS CHARG {n} APPUI {e.objet[1]}")
+        else:
+            resultats.append(f"RESULTATS CHARG {n} BARRE {e.objet[1][0]}")
+        attendus.append((n, e))
+        if len(charges) >= 12:
+            break
+    if charges:
+        texte = Rejeu(etude, charges, resultats).ecrire()
+        p = lanceur.lancer(texte, f"{nom}_rejeu", fichiers).result()
+        for n, e in attendus:
+            table = e.objet[0]
+            cle = ("T", "CHARG", n, 0, table, e.objet[1], "", e.composante, 0)
+            try:
+                t = Index(p.valeurs)[cle]
+            except KeyError:
+                details.append(f"rejeu de SURCH {e.surch} {table} {e.objet[1]} {e.composante} {e.borne} : absent")
+                continue
+            v, w = texte_nombre(e.valeur), texte_nombre(t)
+            admis = 1e-3 * abs(v) + manuel.demi_chiffre(e.valeur) + manuel.demi_chiffre(t)
+            if abs(v - w) > admis:
+                o = f"BARRE {e.objet[1][0]} X {e.objet[1][1]:g}" if table == "BARRE" else f"APPUI {e.objet[1]}"
+                details.append(f"SURCH {e.surch} {o} {e.composante} {e.borne} : extreme {e.valeur}, son chargement "
+                               f"liste rejoue {t} (ecart {abs(v - w):.3g} > {admis:.3g})")
+    return details
 
 
 if __name__ == "__main__":
