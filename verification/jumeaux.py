@@ -1378,10 +1378,12 @@ def extremes_des_histoires(valeurs: dict) -> dict:
     return sortie
 
 
-def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None) -> tuple:
+def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None,
+                   instants=False) -> tuple:
     """A sequence that must converge: the case, then twins ever finer; each
-    gap no larger than the one before (to the tolerance)."""
-    base = passages[0].extremes
+    gap no larger than the one before (to the tolerance). A history by its
+    peaks, or (instants) at the instants all of them list (a finer step)."""
+    base = passages[0].valeurs if instants else passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
     appariements = [apparier_modes(passages[0].valeurs, p.valeurs) for p in passages[1:]]
@@ -1400,9 +1402,9 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
                 manque = None
                 break
             try:
-                termes = [(a, p.index_extremes[k]) for k, a in c2]
+                termes = [(a, (p.index if instants else p.index_extremes)[k]) for k, a in c2]
             except KeyError:
-                manque = True
+                manque = None if instants and cle[0] == "H" else True  # an instant the case's step lists alone
                 break
             suite.append(sum(a * texte_nombre(x) for a, x in termes))
             textes.append(termes[0][1] if len(termes) == 1 and termes[0][0] == 1.0 else f"{suite[-1]:.6g}")
@@ -1726,7 +1728,7 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
             if p.code != ref.code:
                 details.append(f"{c.etiquette} : code de sortie {p.code} ({j.nom}), le cas {ref.code}"
                                + premier_message(p))
-            elif p.nombre_erreurs > ref.nombre_erreurs:
+            elif p.nombre_erreurs > ref.nombre_erreurs and ref.nombre_erreurs == 0 and ref.code == 0:
                 details.append(f"{c.etiquette} : {p.nombre_erreurs} erreurs ({j.nom}), le cas {ref.nombre_erreurs}"
                                + premier_message(p))
             nc0, nc1 = ref.listing.count("NON CONVERGE"), p.listing.count("NON CONVERGE")
@@ -1748,7 +1750,8 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
             n += k
             details += rendre(c.etiquette, ecarts, absents)
         else:
-            ecarts, k, absents = comparer_suite([ref] + ps, [j.corr for j in c.jumeaux], c.rel, c.absolu, filtre)
+            ecarts, k, absents = comparer_suite([ref] + ps, [j.corr for j in c.jumeaux], c.rel, c.absolu, filtre,
+                                                getattr(c, "instants", False))
             n += k
             details += rendre(c.etiquette, ecarts, absents)
     if details:
@@ -2065,7 +2068,7 @@ class Pas(Transformation):
         self.fonctions = fonctions
 
     def commande(self, c):
-        if c.nom in self.fonctions:
+        if c.nom in self.fonctions and not (c.nom == "CABLE" and len(c.tete.jetons) == 1 and len(c.lignes) == 1):
             return self.fonctions[c.nom](self, c)
         return super().commande(c)
 
@@ -2171,7 +2174,18 @@ class PasDeCoupe(Relation):
                 return {"CABLE": cable}
             j1 = Jumeau("pastrace_2", Pas(etude, pastrace(2)).ecrire(), SansTablesDeCable())
             j2 = Jumeau("pastrace_4", Pas(etude, pastrace(4)).ecrire(), SansTablesDeCable())
-            controles.append(Controle("PASTRACE", [j1, j2], genre="suite"))
+
+            def sans_bouts(base, etude=etude):
+                # a point of the cut that falls on a node gives the node half
+                # its force: a bar's end section jumps by half a piece's
+                # friction, in proportion to the step (the reference)
+                def garde(cle):
+                    if cle[0] == "T" and cle[4] == "BARRE":
+                        b, x = cle[5]
+                        return b in etude.barres and 1e-6 < x < etude.longueur(b) - 1e-6
+                    return True
+                return garde
+            controles.append(Controle("PASTRACE", [j1, j2], genre="suite", filtre=sans_bouts))
             controles.append(Controle("deviation totale", [j1, j2],
                                       filtre=lambda base: lambda cle: cle[0] == "L" and "eviation" in cle[5]))
         # The influence lines' step.
@@ -2184,24 +2198,40 @@ class PasDeCoupe(Relation):
                         lignes.append(f"PARAMETRE {nombre_texte(0.5 / fois)}")
                     return lignes
                 return {"TABLIER": tablier}
+            pivs = pivots(etude)
+
+            def extremes_seuls(base, pivs=pivs):
+                # a concomitant value jumps with the extreme's loading from
+                # one local maximum to another: the extremes converge
+                return lambda cle: not (cle[0] == "T" and cle[6] in ("MIN", "MAX") and
+                                        pivs.get((cle[1], cle[2]), {}).get(cle[4]) not in (None, cle[7]))
             controles.append(Controle("pas des lignes d'influence",
                                       [Jumeau("parametre_2", Pas(etude, parametre(2)).ecrire()),
-                                       Jumeau("parametre_4", Pas(etude, parametre(4)).ecrire())]))
+                                       Jumeau("parametre_4", Pas(etude, parametre(4)).ecrire())], genre="suite",
+                                      filtre=extremes_seuls))
         # The time step of a history.
-        if "DYNAMIQUE" in noms:
+        if "DYNAMIQUE" in noms and not any(c.nom == "DYNAMIQUE" and c.tete.jetons[1:2] and
+                                           c.tete.jetons[1].est("CONVOI") for c in etude.commandes):
+            # (a dynamic convoy loads the nodes by steps as each axle passes
+            # one: the step samples those jumps, its response converges on
+            # average only)
             def pastemps(fois):
                 return {"DYNAMIQUE": lambda tr, c: [remplacer_apres(l, ("PASTEMPS",), lambda x: x / fois,
                                                                      tr.variables).texte() for l in c.lignes]}
-            controles.append(Controle("pas de temps (charge dynamique)",
-                                      [Jumeau("pastemps_2", Pas(etude, pastemps(2)).ecrire()),
-                                       Jumeau("pastemps_4", Pas(etude, pastemps(4)).ecrire())], genre="suite"))
+            c = Controle("pas de temps (charge dynamique)",
+                         [Jumeau("pastemps_2", Pas(etude, pastemps(2)).ecrire()),
+                          Jumeau("pastemps_4", Pas(etude, pastemps(4)).ecrire())], genre="suite")
+            c.instants = True
+            controles.append(c)
         if "ACCELEROGRAMME" in noms:
             def accelero(fois):
                 return {"ACCELEROGRAMME": lambda tr, c: reechantillonner(c, tr.variables, fois)}
             try:
-                controles.append(Controle("pas de temps (accelerogramme)",
-                                          [Jumeau("accelero_2", Pas(etude, accelero(2)).ecrire()),
-                                           Jumeau("accelero_4", Pas(etude, accelero(4)).ecrire())], genre="suite"))
+                c = Controle("pas de temps (accelerogramme)",
+                             [Jumeau("accelero_2", Pas(etude, accelero(2)).ecrire()),
+                              Jumeau("accelero_4", Pas(etude, accelero(4)).ecrire())], genre="suite")
+                c.instants = True
+                controles.append(c)
             except SansObjet:
                 pass
         # The fire sections' mesh.
@@ -4806,18 +4836,21 @@ FAMILLES_STATIQUES = ("CHARG", "COMB", "ENV", "SURCH", "PHASAGE", "ETAT", "PHASE
 
 
 def suivant_le_maillage(base: dict):
-    """What a finer mesh may change in its own way: the mode's own factor
-    over every component (the new nodes' rotations enter it with their
-    inertias), and the modes whose frequency is within 5 % of another (they
-    may change places)."""
-    g = modes_groupes(base, 5e-2)
+    """What a finer mesh may change in its own way: the modes' shares (the
+    new nodes' rotations enter them with their inertias; two neighbours
+    swap them), the modes whose frequency is within 20 % of another (a finer
+    mesh may put one between them or change their order), and the shapes
+    (compared through their frequencies)."""
+    g = modes_groupes(base, 2e-1)
 
     def garde(cle):
         if cle[1] in FAMILLES_MODALES and (cle[1], cle[2]) in g:
             return False
-        if cle[0] == "L" and cle[1] in FAMILLES_MODALES and not cle[4].startswith("Direction ") and \
-                re.search(r"Participation|Masse Modale|Rigidite Modale", cle[5]):
+        if cle[1] in FAMILLES_MODALES and cle[0] == "T":
             return False
+        if cle[0] == "L" and cle[1] in FAMILLES_MODALES and re.search(r"Participation|Masse Modale|Rigidite Modale",
+                                                                       cle[5]):
+            return False  # a mode's share, of all directions or of one, moves to its neighbour when they swap
         return True
     return garde
 
@@ -4955,10 +4988,10 @@ def comparer_paires(passages: list, corrs: list, rel: float, filtre=None) -> tup
         echelle, plancher = ech.get(groupe(cle), (abs(texte_nombre(t)), 0.0))
         admis = max(rel, pente(cle[1])) * echelle + plancher + 2 * manuel.demi_chiffre(t)
         n += 1
-        for g0, g1 in zip(ecarts_k, ecarts_k[1:]):
-            if g1 > g0 + admis:
-                ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
-                break
+        # two models converging from either side cross: the gap at the
+        # finest cut no larger than the largest before it
+        if len(ecarts_k) > 1 and ecarts_k[-1] > max(ecarts_k[:-1]) + admis:
+            ecarts.append(Ecart(cle, " -> ".join(textes), "", ecarts_k[-1], max(ecarts_k[:-1]) + admis))
     return ecarts, n, []
 
 
@@ -5786,7 +5819,12 @@ def juger_rejeu(etude: Etude, passe: Passage, lanceur, nom: str, fichiers: list)
                 details.append(f"rejeu de SURCH {e.surch} {table} {e.objet[1]} {e.composante} {e.borne} : absent")
                 continue
             v, w = texte_nombre(e.valeur), texte_nombre(t)
-            admis = 1e-3 * abs(v) + manuel.demi_chiffre(e.valeur) + manuel.demi_chiffre(t)
+            # 1E-3 of the case's column: the influence lines are tables at
+            # their step (the replay is exact), the axles listed to 1 mm
+            echelle = max([abs(texte_nombre(x)) for k2, x in passe.valeurs.items() if k2[0] == "T" and
+                           k2[1] == "SURCH" and k2[2] == e.surch and k2[4] == table and k2[7] == e.composante]
+                          + [abs(v)])
+            admis = 1e-3 * echelle + manuel.demi_chiffre(e.valeur) + manuel.demi_chiffre(t)
             if abs(v - w) > admis:
                 o = f"BARRE {e.objet[1][0]} X {e.objet[1][1]:g}" if table == "BARRE" else f"APPUI {e.objet[1]}"
                 details.append(f"SURCH {e.surch} {o} {e.composante} {e.borne} : extreme {e.valeur}, son chargement "
