@@ -10,9 +10,12 @@
         "en attente : <raison>" (jumeaux_en_attente.txt), or
         "sans objet : <raison>" where the relation cannot be applied soundly;
         exits with 1 when one fails;
-    python3 verification/jumeaux.py --readme [--resultats r.json]
+    python3 verification/jumeaux.py --resultats r.json [--verifier-readme]
+        the same, the verdicts written (and the README's table checked to be
+        the one they give);
+    python3 verification/jumeaux.py --readme --resultats r.json
         writes the table of relations x kinds of analysis of README.md from
-        the last run's results;
+        a run's verdicts;
     python3 verification/jumeaux.py --garder DOSSIER CAS
         keeps the twins' data files and listings in DOSSIER.
 
@@ -1843,10 +1846,17 @@ def executer(args) -> int:
     compte = {s: sum(1 for v in verdicts if v.statut == s) for s in ("ok", "ECHEC", "en attente", "sans objet")}
     print(f"{len(chemins)} cas, {len(verdicts)} verdicts : " + ", ".join(f"{k} {n}" for k, n in compte.items())
           + f", {time.monotonic() - debut:.1f} s")
+    genres = {nom_court(c): genre_du_cas(c) for c in chemins}
+    sortie = [{"cas": v.cas, "relation": v.relation, "statut": v.statut if v.statut != "en attente" else "ECHEC",
+               "raison": v.raison if v.statut == "sans objet" else "", "genre": genres.get(v.cas, "statique")}
+              for v in verdicts]
     if args.resultats:
-        Path(args.resultats).write_text(json.dumps(
-            [{"cas": v.cas, "relation": v.relation, "statut": v.statut, "raison": v.raison,
-              "genre": genre_du_cas(v.cas)} for v in verdicts], indent=1) + "\n", encoding="utf-8")
+        Path(args.resultats).write_text(json.dumps(sortie, indent=1) + "\n", encoding="utf-8")
+    if args.verifier_readme and not args.cas and not args.relation:
+        if README.read_text(encoding="utf-8") != readme_attendu(sortie):
+            print("README.md n'est pas a jour : python3 verification/jumeaux.py --resultats r.json, "
+                  "puis --readme --resultats r.json")
+            echecs += 1
     return 1 if echecs else 0
 
 
@@ -1861,13 +1871,92 @@ def imprimer(v: Verdict, detail: bool):
         print(f"    {d}")
 
 
-def genre_du_cas(cas: str) -> str:
-    chemin = ICI / "cas" / f"{cas}.qor"
-    if chemin.exists():
-        m = re.search(r"^\s*REM\s+@genre\s+(\S+)", chemin.read_text(encoding="utf-8", errors="replace"), re.M)
-        if m:
-            return m.group(1)
-    return "exemple"
+# The kinds of analysis the README's table crosses with the relations: the
+# manual's kinds (its moving-load models together), the examples' by what
+# they run.
+GENRES = ["statique", "ressorts", "phasage", "precontrainte", "surcharges", "modes", "flambement", "spectre",
+          "histoire", "dynamique", "feu"]
+
+
+def genre_du_cas(chemin: Path) -> str:
+    texte = chemin.read_text(encoding="utf-8", errors="replace") if chemin.exists() else ""
+    m = re.search(r"^\s*REM\s+@genre\s+(\S+)", texte, re.M)
+    if m:
+        g = m.group(1)
+        return "surcharges" if g.startswith("surch") else g
+    mots = set()
+    for c in lire_donnees(texte):
+        if c.nom == "EXECUTER":
+            mots.add(genre_execution(c.tete)[0])
+            mots.update(c.tete.mots())
+        elif c.nom in ("CABLE", "PRECONTRAINTE"):
+            mots.add("CABLE")
+    for mot, genre in (("INCEN", "feu"), ("DYNAMIQUE", "dynamique"), ("ACCELEROGRAMME", "histoire"),
+                       ("SPECT", "spectre"), ("FLAMB", "flambement"), ("MODE", "modes"), ("SURCH", "surcharges"),
+                       ("FONDATION", "ressorts"), ("CABLE", "precontrainte"), ("PHASAGE", "phasage")):
+        if mot in mots:
+            return genre
+    return "statique"
+
+
+DEBUT_TABLE, FIN_TABLE = "<!-- debut des jumeaux (jumeaux.py --readme) -->", "<!-- fin des jumeaux -->"
+
+
+def table_readme(verdicts: list) -> str:
+    """The relations, their tolerances, and for each relation and kind of
+    analysis the cases it covers out of those of that kind; then the cases
+    each relation cannot take, by reason."""
+    lignes = ["| Relation | Twins | Tolerance and its reason |", "|---|---|---|"]
+    for r in RELATIONS:
+        lignes.append(f"| `{r.nom}` | {r.titre} | {r.tolerance} |")
+    lignes += ["", "Cases covered (the relation compared their twins: ok, ECHEC or en attente) out of the cases of "
+               "each kind:", "",
+               "| Relation \\ kind | " + " | ".join(GENRES) + " |", "|---|" + "---|" * len(GENRES)]
+    par = {}
+    for v in verdicts:
+        par.setdefault((v["relation"], v["genre"]), []).append(v)
+    for r in RELATIONS:
+        cellules = []
+        for g in GENRES:
+            vs = par.get((r.nom, g), [])
+            couverts = sum(1 for v in vs if v["statut"] != "sans objet")
+            cellules.append(f"{couverts}/{len(vs)}" if vs else "-")
+        lignes.append(f"| `{r.nom}` | " + " | ".join(cellules) + " |")
+    lignes += ["", "Cases a relation cannot take, and why (`sans objet`):", ""]
+    for r in RELATIONS:
+        raisons = {}
+        for v in verdicts:
+            if v["relation"] == r.nom and v["statut"] == "sans objet":
+                raisons.setdefault(v["raison"], []).append(v["cas"])
+        if not raisons:
+            continue
+        lignes.append(f"- `{r.nom}` :")
+        for raison, cas in sorted(raisons.items(), key=lambda x: (-len(x[1]), x[0])):
+            lignes.append(f"  - {echapper(raison)} : {', '.join(sorted(cas))}")
+    return "\n".join(lignes)
+
+
+def echapper(t: str) -> str:
+    return t.replace("|", "\\|")
+
+
+def readme_attendu(verdicts: list) -> str:
+    texte = README.read_text(encoding="utf-8")
+    if DEBUT_TABLE not in texte or FIN_TABLE not in texte:
+        raise SystemExit(f"README.md sans les marques {DEBUT_TABLE} ... {FIN_TABLE}")
+    avant, reste = texte.split(DEBUT_TABLE, 1)
+    _, apres = reste.split(FIN_TABLE, 1)
+    return avant + DEBUT_TABLE + "\n" + table_readme(verdicts) + "\n" + FIN_TABLE + apres
+
+
+def ecrire_readme(args) -> int:
+    if not args.resultats or not Path(args.resultats).exists():
+        print("--readme lit les verdicts d'un passage : --resultats r.json (ecrit par un passage sur tous les cas)",
+              file=sys.stderr)
+        return 2
+    verdicts = json.loads(Path(args.resultats).read_text(encoding="utf-8"))
+    README.write_text(readme_attendu(verdicts), encoding="utf-8")
+    return 0
 
 
 def main() -> int:
@@ -1879,13 +1968,12 @@ def main() -> int:
     ap.add_argument("--detail", action="store_true")
     ap.add_argument("--garder", help="garder les jumeaux et leurs listings dans ce dossier")
     ap.add_argument("--resultats", help="ecrire les verdicts (json)")
-    ap.add_argument("--readme", action="store_true")
-    ap.add_argument("--verifier-readme", action="store_true")
+    ap.add_argument("--readme", action="store_true", help="ecrire la table du README depuis --resultats")
+    ap.add_argument("--verifier-readme", action="store_true",
+                    help="avec un passage sur tous les cas : la table du README doit etre la sienne")
     args = ap.parse_args()
     if args.readme:
         return ecrire_readme(args)
-    if args.verifier_readme:
-        return verifier_readme(args)
     return executer(args)
 
 

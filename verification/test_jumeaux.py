@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Checks of the twins tool on small data files: its reading of the command
+language, the twins it writes (bars cut, mirrored, renumbered, retyped) and
+the way it compares listings."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import jumeaux as J  # noqa: E402
+
+
+def etude(texte: str) -> J.Etude:
+    return J.lire_etude(Path("essai.qor"), texte)
+
+
+def lignes(texte: str) -> list:
+    """The data lines of a twin, blank lines and comments left out."""
+    return [l.strip() for l in texte.splitlines() if l.strip() and not l.strip().startswith("REM")]
+
+
+POUTRE = """REM Poutre de 10 m sur deux appuis
+STRUCTURE 2 1 2
+OPTIONS PLAN
+NBPTE 20
+SOIT L 10.
+NOEUD
+1 0. 0.
+2 (L) 0.
+BARRE
+1 1 2
+CARAC
+TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5
+MATERIAU 1 'beton'
+YOUNG 3E7 POISSON 0.2 POIDSVOL 25
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS CUMULER
+EFFORT DEPLA 1 SECTION RELATIF 0.5
+APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 2 DY
+CHARG 1 'charges'
+NOEUD 2 FX 5.
+BARRE 1 CONCENTREE ABSCISSE 7.5 FY -100.
+BARRE 1 LINEAIRE FY -10. -30.
+EXECUTER
+RESULTATS CHARG 1 NOEUD TOUT APPUI TOUT BARRE TOUT
+FIN
+FINIR
+"""
+
+
+class Lecture(unittest.TestCase):
+    def test_jetons_d_une_ligne(self):
+        cas = [
+            ("NOEUD 1 A 3, 5 (2*L+1) ! le reste", ["NOEUD", "1", "A", "3", ",", "5", "(2*L+1)"], "! le reste"),
+            ("TITRE 'l''appui ; pas une fin' REM commentaire", ["TITRE", "'l''appui ; pas une fin'"], "REM commentaire"),
+            ("APPUI 1 NOEUD 2 DX DY", ["APPUI", "1", "NOEUD", "2", "DX", "DY"], ""),
+            ("CHARG 2 'cas' rem en minuscules", ["CHARG", "2", "'cas'"], "rem en minuscules"),
+        ]
+        for texte, attendus, commentaire in cas:
+            with self.subTest(texte=texte):
+                jetons, c = J.decouper(texte)
+                self.assertEqual([j.texte for j in jetons], attendus)
+                self.assertEqual(c, commentaire)
+
+    def test_abreviations_et_variables(self):
+        jetons, _ = J.decouper("NOEUDS 1 HPOT")
+        self.assertEqual(jetons[0].mot, "NOEUD")  # another word of the command
+        self.assertEqual(jetons[2].mot, "")  # not a word of the dictionary: a variable
+
+    def test_point_virgule_et_commandes(self):
+        texte = ("STRUCTURE 3 2 1; OPTIONS PLAN\nNOEUD\n1 0 0\nSOIT X0 2.\n2 (X0) 0\nCHARG 1 'c'\nNOEUD 2 FY -1\n"
+                 "BARRE 1 UNIFORME FY -2\nRESULTATS CHARG 1\nNOEUD TOUT\nFIN\nNOEUD\n3 4 0\n")
+        noms = [c.nom for c in J.lire_donnees(texte) if c.nom]
+        # ';' ends a line; SOIT stands alone and NOEUD goes on after it;
+        # NOEUD in a load case and after RESULTATS is read by them; after FIN
+        # NOEUD is a command again
+        self.assertEqual(noms, ["STRUCTURE", "OPTIONS", "NOEUD", "SOIT", "CHARG", "RESULTATS", "NOEUD"])
+        commandes = [c for c in J.lire_donnees(texte) if c.nom]
+        self.assertEqual(len(commandes[2].lignes), 3)  # NOEUD, 1 0 0, 2 (X0) 0
+        self.assertEqual(len(commandes[4].lignes), 3)
+
+    def test_charges_d_une_phase(self):
+        texte = "PHASAGE 1 'p'\nACTIVER BARRE 1 A 2\nCHARG\nNOEUD 3 FX -3000.\nETAT 1 'e'\nFIN PHASAGE\n"
+        commandes = [c for c in J.lire_donnees(texte) if c.nom]
+        self.assertEqual([c.nom for c in commandes], ["PHASAGE"])
+
+    def test_listes(self):
+        cas = [("1, 4 A 8, 10 A 20 PAS 5 3.", [1, 4, 5, 6, 7, 8, 10, 15, 20]), ("0 A 0.3 PAS 0.1", [0, 0, 0, 0]),
+               ("TOUT", "TOUT"), ("(2*N) 7", [6])]
+        for texte, attendus in cas:
+            with self.subTest(texte=texte):
+                jetons, _ = J.decouper(texte)
+                self.assertEqual(J.lire_liste(jetons, 0, {"N": 3})[0], attendus)
+        self.assertEqual(J.Ligne(J.ecrire_liste([1, 2, 3, 5, 7, 9, 11, 20])).texte(), "1 A 3, 5 A 11 PAS 2, 20")
+
+    def test_expressions(self):
+        for texte, v in (("(2*L+1.5)", 21.5), ("(SIN(30)*2)", 1.0), ("4D2", 400.0), ("(L^2)", 100.0),
+                         ("(ATAN(1)*PI/180)", 0.7853981633974483)):
+            with self.subTest(texte=texte):
+                self.assertAlmostEqual(J.evaluer(texte, {"L": 10.0}), v)
+        with self.assertRaises(J.Inconnue):
+            J.evaluer("(XQ1+1)", {"XQ1": None})  # set by EXTRAIRE: known by the run only
+
+    def test_geometrie_lue(self):
+        e = etude("STRUCTURE 5 4 0\nOPTIONS PLAN\nGENERER 5 NOEUD 1 1 X 0. 2. Y 0. 0.5\n"
+                  "GENERER 4 BARRE 1 1 1 1 2 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DIAGONALE 0. 5E4\n0.\n")
+        self.assertEqual(e.noeuds[5], [8.0, 2.0, 0.0])
+        self.assertEqual(e.barres[4], (4, 5))
+        self.assertEqual(e.appuis[2].elastique, [0.0, 5e4, 0.0])  # a matrix goes on over the next line
+        self.assertEqual(e.appuis[1].ddl, {"DX", "DY"})
+
+
+class Decoupage(unittest.TestCase):
+    def test_barre_coupee_en_quatre(self):
+        e = etude(POUTRE)
+        tr = J.decoupage(e, 4)
+        t = lignes(tr.ecrire())
+        # pieces 1, 2, 3, 4 on nodes 1, 3, 4, 5, 2; new nodes every 2.5 m
+        self.assertIn("1 1 3", t)
+        self.assertIn("4 5 2", t)
+        self.assertIn("5 7.5 0.", t)
+        # the concentrated load at 7.5 is the fourth piece's origin (the side
+        # after it, as the listing gives it)
+        self.assertIn("BARRE 4 CONCENTREE ABSCISSE ABSOLU 0. FY -100.", t)
+        # the linear load, its values interpolated over each piece
+        self.assertIn("BARRE 2 LINEAIRE ABSCISSE ABSOLU 0. 2.5 FY -15. -20.", t)
+        # the section at mid-span: the third piece's origin, with the pieces' ends
+        self.assertIn("EFFORT DEPLA 3 SECTION RELATIF 0., 1.", t)
+        self.assertIn("NBPTE 38", t)
+        corr = J.CorrReseau(tr)
+        self.assertEqual(corr.objet("BARRE", (1, 5.0)), (3, 0.0))
+        self.assertEqual(corr.objet("BARRE", (1, 10.0)), (4, 2.5))
+
+    def test_lois_variables_coupees(self):
+        # h linear along the bar: IZ = IZ0 (1 + c x/L)^3, SX linear; a piece
+        # of such a bar is such a bar between the values at its ends
+        self.assertAlmostEqual(J.loi_lineaire(1.0, 8.0, 3, 0.5), 3.375)
+        self.assertAlmostEqual(J.loi_lineaire(2.0, 4.0, 1, 0.25), 2.5)
+        # the parabola is the inverses': IZ 1, 2, 4 gives 1/0.71875 at a quarter
+        self.assertAlmostEqual(J.loi_parabolique(1.0, 2.0, 4.0, 0.25), 1 / 0.71875)
+
+    def test_barres_excentrees_non_coupees(self):
+        e = etude(POUTRE.replace("SECTIONS CUMULER", "EXCENTREMENT\n1 ORIGINE 1 0\nSECTIONS CUMULER"))
+        with self.assertRaises(J.SansObjet):
+            J.decoupage(e, 2)
+
+
+class Renumerotation(unittest.TestCase):
+    def test_numeros_a_rebours(self):
+        tr = J.renumerotation(etude(POUTRE))
+        t = lignes(tr.ecrire())
+        self.assertIn("2 0. 0.", t)  # node 1 is node 2
+        self.assertIn("1 2 1", t)  # bar 1 from (new) node 2 to node 1
+        self.assertIn("2 NOEUD 2 DX DY", t)  # support 1 is support 2, on its node named
+        self.assertIn("NOEUD 1 FX 5.", t)
+        corr = J.CorrReseau(tr)
+        self.assertEqual(corr.objet("NOEUD", 1), 2)
+        self.assertEqual(corr.objet("APPUI", 2), 1)
+
+    def test_barre_retournee(self):
+        tr = J.retournement(etude(POUTRE))
+        t = lignes(tr.ecrire())
+        self.assertIn("1 2 1", t)
+        self.assertIn("BARRE 1 CONCENTREE ABSCISSE ABSOLU 2.5 FY -100.", t)
+        self.assertIn("BARRE 1 LINEAIRE ABSCISSE ABSOLU 0. 10. FY -30. -10.", t)
+        self.assertIn("1 SX 0.2 IZ 0.01 WY 0.3 VY 0.5", t)  # its y turns: V and W swap
+        corr = J.CorrReseau(tr)
+        # the abscissa from the other end; under the concentrated load the
+        # section gives the load's other side: not compared
+        self.assertEqual(corr.objet("BARRE", (1, 2.0)), (1, 8.0))
+        self.assertIsNone(corr.objet("BARRE", (1, 7.5)))
+        # the action of the other side, in axes whose x and y turn: N and Ty
+        # keep their sign, Mz changes it
+        self.assertEqual(corr.colonne("CHARG", "BARRE", (1, 2.0), "N"), [("N", 1.0)])
+        self.assertEqual(corr.colonne("CHARG", "BARRE", (1, 2.0), "TY"), [("TY", 1.0)])
+        self.assertEqual(corr.colonne("CHARG", "BARRE", (1, 2.0), "MZ"), [("MZ", -1.0)])
+
+
+class Geometrie(unittest.TestCase):
+    def test_portique_en_grillage_et_en_espace(self):
+        e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", ""))
+        grille = J.Geometrique(e, "GRILLE", J.QUART_X, tenir=("RX",))
+        t = lignes(grille.ecrire())
+        self.assertIn("OPTIONS GRILLE", t)
+        self.assertIn("1 IY 0.01 VZ 0.3 WZ 0.5 IX 0.01", t)  # the plane's IZ bends it about y
+        self.assertIn("1 NOEUD 1 DZ", t)  # DX has no place in a grid
+        self.assertIn("BARRE 1 CONCENTREE ABSCISSE 7.5 FZ -100.", t)
+        corr = J.CorrGeometrique(grille)
+        self.assertEqual(corr.colonne("CHARG", "NOEUD", 2, "DY"), [("DZ", 1.0)])
+        self.assertEqual(corr.colonne("CHARG", "NOEUD", 2, "RZ"), [("RY", -1.0)])
+        self.assertEqual(corr.colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MY", -1.0)])
+        self.assertIsNone(corr.colonne("CHARG", "BARRE", (1, 5.0), "N"))  # no axial force in a grid
+        xz = J.Geometrique(e, "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ"))
+        t = lignes(xz.ecrire())
+        self.assertIn("2 10. 0. 0.", t)
+        self.assertIn("1 1.57079632679", t)  # beta: the bar's y stays the vertical
+        self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
+        self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
+
+    def test_poids_propre_d_un_grillage_refuse(self):
+        e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", "POIDS TOUT\n"))
+        with self.assertRaises(J.SansObjet):
+            J.Geometrique(e, "GRILLE", J.QUART_X, tenir=("RX",)).ecrire()
+
+    def test_miroir(self):
+        e = etude(POUTRE)
+        tr = J.Geometrique(e, "PLAN", [[-1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]], (10.0, 0.0, 0.0))
+        t = lignes(tr.ecrire())
+        self.assertIn("1 10. 0.", t)
+        self.assertIn("NOEUD 2 FX -5.", t)
+        self.assertIn("1 SX 0.2 IZ 0.01 WY 0.3 VY 0.5", t)
+        corr = J.CorrGeometrique(tr)
+        self.assertEqual(corr.colonne("CHARG", "NOEUD", 2, "DX"), [("DX", -1.0)])
+        self.assertEqual(corr.colonne("CHARG", "NOEUD", 2, "RZ"), [("RZ", -1.0)])  # an axial vector
+        # a moving load's extremes of Mz: the mirror's are the other bound
+        corr.pivots = {("SURCH", 1): {"BARRE": "MZ"}}
+        cle = ("T", "SURCH", 1, 0, "BARRE", (1, 5.0), "MAX", "TY", 0)
+        self.assertEqual(corr.cle(cle), [(("T", "SURCH", 1, 0, "BARRE", (1, 5.0), "MIN", "TY", 0), -1.0)])
+
+    def test_reperes(self):
+        # a space bar along +X, and a vertical one (y = Y, z = -X)
+        self.assertEqual(J.repere("ESPACE", (1, 0, 0)), ((1, 0, 0), (0.0, 1.0, 0.0), (0.0, 0.0, 1.0)))
+        x, y, z = J.repere("ESPACE", (0, 0, 1))
+        self.assertEqual((y, z), ((0.0, 1.0, 0.0), (-1.0, 0.0, 0.0)))
+        self.assertAlmostEqual(J.beta_pour((0, 0, 1), (-1.0, 0.0, 0.0)), 1.5707963267948966)
+
+
+LISTING = """\
+ --- RESULTATS DU CHARGEMENT :        1 ---
+
+    Noeud        Dx          Dy          Rz
+          1      0.0000     -.27511E-09 -.24454E-03
+          2     0.10000E-05 -1.0000      0.50000E-03
+
+    Appui    Noeud        Fx          Fy          Mz
+          1          1      0.12000E-10  1125.0      0.0000
+"""
+
+
+class Comparaison(unittest.TestCase):
+    def valeurs(self, texte):
+        return J.aplatir(J.manuel.lire_listing(texte))
+
+    def test_chiffres_et_echelle(self):
+        base = self.valeurs(LISTING)
+        self.assertEqual(base[("T", "CHARG", 1, 0, "NOEUD", 2, "", "DY", 0)], "-1.0000")
+        # the last printed digit, and a value of round-off judged against
+        # its table (Fx of 1E-11 beside Fy 1125)
+        jumeau = self.valeurs(LISTING.replace("-1.0000", "-1.00004").replace("0.12000E-10", "0.98000E-08"))
+        ecarts, n, absents = J.comparer(base, jumeau, J.Correspondance(), 1e-6)
+        self.assertEqual((ecarts, absents), ([], []))
+        jumeau = self.valeurs(LISTING.replace("-1.0000", "-1.0002"))
+        ecarts, n, _ = J.comparer(base, jumeau, J.Correspondance(), 1e-6)
+        self.assertEqual([J.nom_cle(e.cle) for e in ecarts], ["CHARG 1 NOEUD 2 DY"])
+
+    def test_suite_qui_converge(self):
+        def passage(dy):
+            p = J.Passage("x", 0, "", "", "", 0.0)
+            p.valeurs = self.valeurs(LISTING.replace("-1.0000", dy))
+            return p
+        corr = J.Correspondance()
+        ok, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.1000"), passage("-1.1200")], [corr, corr], 1e-6)
+        self.assertEqual(ok, [])
+        ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
+        self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
+
+
+POSITIONS = """\
+ --- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---
+ appui 1
+   reaction Fy  Max        46.17
+      convoi : file  1  sens 1  coefficient  1.000  effet camions      38.475
+          camion  1 : x =     8.375  essieux :     6.125     1.625     0.125
+ barre 1 abscisse 2.500
+   effort Tz  Max       1133.6
+      modele de voie  1 : zone  1 voie   1  axe y =    0.000  sens 1  effet camions    1133.614  repartie       0.000
+          camion  1 : x =    10.650  y bord =   -1.500
+"""
+
+
+class Positions(unittest.TestCase):
+    def test_chargements_lus(self):
+        a, b = J.lire_positions(POSITIONS)
+        self.assertEqual((a.objet, a.composante, a.borne, a.valeur), (("APPUI", 1), "FY", "MAX", "46.17"))
+        self.assertEqual(a.files, [[1.0, 1, [[6.125, 1.625, 0.125]]]])
+        self.assertEqual((b.objet, b.voies, b.autre), (("BARRE", (1, 2.5)), [[1, -1.5]], True))
+
+    def test_essieux_sur_le_tablier(self):
+        # a 12 t axle over its 0.25 m contact at 9.95 m, on two bars of 10 m
+        file = [(1, 0.0, 10.0), (2, 10.0, 10.0)]
+        lignes_ = J.charges_d_essieux(None, file, [9.95], [12.0], [0.25], 1.0)
+        self.assertEqual(lignes_, ["BARRE 1 LINEAIRE ABSCISSE ABSOLU 9.825 10. FY -48. -48.",
+                                   "BARRE 2 LINEAIRE ABSCISSE ABSOLU 0. 0.075 FY -48. -48."])
+
+    def test_zones_du_tablier(self):
+        e = etude("STRUCTURE 2 1 0\nOPTIONS GRILLE\nTABLIER\nBARRE 1\nZONES\n1 LARG 3.5\n2 LARG 6.0\n")
+        self.assertEqual(J.zones_du_tablier(e), {1: (1.25, 4.75), 2: (-4.75, 1.25)})
+
+
+if __name__ == "__main__":
+    unittest.main()
