@@ -1491,6 +1491,9 @@ class Transformation:
             return []  # CABLE alone on its line: the drawing mode's cables
         if c.nom == "SOIT":
             lire_soit(c.tete, self.variables)
+            t = [j for j in c.tete.jetons[1:] if not (j.genre == "AUTRE" and j.texte == "=")]
+            if t and plier(t[0].texte) in self.variables and self.variables[plier(t[0].texte)] is None:
+                return []  # a value only an extraction left out would give: the case's report
             return [c.tete.texte()]
         if c.nom == "EXTRAIRE":
             return self.extraire(c)
@@ -3632,12 +3635,27 @@ def est_identite(m) -> bool:
 
 
 def liste_ordonnee(nombres) -> list:
-    """A list whose order counts (the nodes of supports): written as given."""
-    jet = []
-    for k, n in enumerate(nombres):
-        if k:
+    """A list whose order counts (the nodes of supports, a deck's bars):
+    written as given, its runs of consecutive numbers as ranges (1 A 20,
+    40 A 21 PAS -1)."""
+    jet, i = [], 0
+    nombres = list(nombres)
+    while i < len(nombres):
+        j = i
+        pas = nombres[i + 1] - nombres[i] if i + 1 < len(nombres) else 0
+        if pas in (1, -1):
+            while j + 1 < len(nombres) and nombres[j + 1] - nombres[j] == pas:
+                j += 1
+        if jet:
             jet.append(Jeton("VIRGULE", ","))
-        jet.append(Jeton("NOMBRE", str(n)))
+        if j - i >= 2:
+            jet += [Jeton("NOMBRE", str(nombres[i])), jeton_mot("A"), Jeton("NOMBRE", str(nombres[j]))]
+            if pas == -1:
+                jet += [jeton_mot("PAS"), Jeton("NOMBRE", "-1")]
+            i = j + 1
+        else:
+            jet.append(Jeton("NOMBRE", str(nombres[i])))
+            i += 1
     return jet
 
 
@@ -4163,8 +4181,10 @@ class Reseau(Transformation):
     c_ACTIVATION = c_ACTIVER
 
     def c_TABLIER(self, c):
-        if self.retourner:
-            raise SansObjet("tablier de barres retournees : la file du tablier change de sens")
+        if self.retourner and (self.etude.type != "PLAN" or a_mot(c, "DISTRIBUTION")):
+            # a grid's or a space frame's ordinates across the deck are taken
+            # from its direction: the deck run the other way is the other side
+            raise SansObjet("tablier de barres retournees hors du portique plan : ses ordonnees changent de cote")
         sortie = []
         for l in c.lignes:
             t = l.jetons
@@ -4174,8 +4194,11 @@ class Reseau(Transformation):
                 jet.append(j)
                 i += 1
                 if j.est("BARRE", "BARRESDIST") and i < len(t) and (est_valeur(t[i]) or t[i].est("TOUT")):
-                    m, i = self.mapper(t, i, "barre", ordonnee=True)
-                    jet += m
+                    liste, i = lire_liste(t, i, self.variables)
+                    liste = sorted(self.etude.barres) if liste == "TOUT" else liste
+                    m = self.barres_de(liste)
+                    # a plane deck's bars reversed: its file runs the other way
+                    jet += liste_ordonnee(list(reversed(m)) if self.retourner else m)
             sortie.append(l.changer(jet).texte())
         return sortie
 
@@ -4866,12 +4889,13 @@ def retournement(etude: Etude):
 
 
 def decoupage(etude: Etude, k: int):
-    """Every bar cut into k equal pieces: the first keeps the bar's number,
-    the others and the new nodes are numbered after the case's."""
-    nb, nn = max(etude.barres), max(etude.noeuds)
+    """Every bar cut into k equal pieces, numbered in a row bar after bar
+    (the pieces of a deck's file follow each other in its list); the new
+    nodes numbered after the case's."""
+    nn = max(etude.noeuds)
     morceaux, nouveaux = {}, {}
-    prochain_b, prochain_n = nb, nn
-    for b in sorted(etude.barres):
+    prochain_n = nn
+    for rang, b in enumerate(sorted(etude.barres)):
         o, e = etude.barres[b]
         if b in etude.excentrees:
             raise SansObjet("barres excentrees (leurs abscisses suivent la partie souple)")
@@ -4887,10 +4911,7 @@ def decoupage(etude: Etude, k: int):
         noeuds.append(e)
         ms = []
         for i in range(k):
-            num = b if i == 0 else prochain_b + 1
-            if i:
-                prochain_b += 1
-            ms.append(Morceau(num, L * i / k, L * (i + 1) / k, noeuds[i], noeuds[i + 1]))
+            ms.append(Morceau(rang * k + i + 1, L * i / k, L * (i + 1) / k, noeuds[i], noeuds[i + 1]))
         morceaux[b] = ms
     return Reseau(etude, morceaux, {}, {}, nouveaux, nom=f"coupe {k}")
 
