@@ -1,7 +1,8 @@
 """Reference of dynamique_tablier_biais_pile: the deck on skew bearings of
 modes_tablier_biais (four bars of 20 m, consistent masses, bearings
 turned by 60 degrees) resting at midspan on a massless pier of 8 m, under
-a vertical harmonic line load of 2 kN/m on the deck at 3 Hz;
+a vertical harmonic line load of 2 kN/m on the deck at 3 Hz; the pier
+of a stiffer concrete than the deck's (E 4E7 for 3E7);
 C = alpha M (alpha = 0.5). Then the pier deactivated and the run made
 again.
 
@@ -18,6 +19,8 @@ import modeles_dynamiques as md
 
 E, NU = 3e7, 0.2
 G = E / (2 * (1 + NU))
+E_PILE = 4e7  # the pier's material
+G_PILE = E_PILE / (2 * (1 + NU))
 RHO = 25 / 9.81
 DT, N, ALPHA, F = 0.002, 749, 0.5, 3.0
 
@@ -29,7 +32,7 @@ def tablier(pile):
     for b in range(1, 5):
         st.barre(b, b, b + 1, E * 5.0, E * 3.0, E * 20.0, G * 4.0, masse=RHO * 5.0, masse_torsion=RHO * 23.0)
     if pile:
-        st.barre(5, 6, 3, E * 2.0, E * 0.5, E * 0.5, G * 1.0)
+        st.barre(5, 6, 3, E_PILE * 2.0, E_PILE * 0.5, E_PILE * 0.5, G_PILE * 1.0)
     st.bloquer(6, 0, 1, 2, 3, 4, 5)
     for n in (1, 5):
         st.appui_elastique(n, (2e5, 5e4, 2e6, 5e6, 0.0, 0.0), math.radians(60.0))
