@@ -196,4 +196,33 @@ TEST_F(Equilibre, SoundSolvesSayNothing) {
   }
 }
 
+// Grids balance vertical forces and the moments about both horizontal axes,
+// each force's lever its position across the axis: a cantilever along Y
+// (its clamp takes Fz L about X), one along a skew line under a torque and
+// a force, and a beam along X on two supports with an end moment; each
+// sound, each says nothing.
+TEST_F(Equilibre, GridsBalanceTheirMomentsAboutBothAxes) {
+  const std::string carac =
+      "CARAC\nTOUT SX 0.24 IZ 0.0072 IY 0.0072 IX 0.01\nMATERIAU 1 'B'\nYOUNG 30E6\nPOISSON 0.2 POIDSVOL 0\n"
+      "MATERIAUX\nTOUT MATERIAU 1\n";
+  const struct {
+    const char* id;
+    std::string donnees;
+  } cas[] = {
+      {"cantilever along Y", "STRUCTURE 3 2 1\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 2. 0.\n2 2. 4.\n3 2. 8.\nBARRE\n1 1 2\n"
+                             "2 2 3\n" + carac + "APPUI\n1 NOEUD 1 DZ RX RY\nCHARG 1 'c'\nNOEUD 3 FZ -50\nNOEUD 2 FZ 20\n"},
+      {"skew cantilever", "STRUCTURE 2 1 1\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 -3. 1.\n2 3. 9.\nBARRE\n1 1 2\n" + carac +
+                              "APPUI\n1 NOEUD 1 DZ RX RY\nCHARG 1 'c'\nNOEUD 2 FZ -10 MX 7 MY -4\n"},
+      {"beam along X, end moment", "STRUCTURE 3 2 2\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 5.\n2 6. 5.\n3 12. 5.\n"
+                                   "BARRE\n1 1 2\n2 2 3\n" + carac +
+                                   "APPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 3 DZ RX\nCHARG 1 'c'\nNOEUD 3 MY 30\nNOEUD 2 FZ -8\n"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.id);
+    DONNEES("g.qor", "ERREUR 'c.err'\nLISTING 'c.lis'\n" + k.donnees + "EXECUTER 1\nFIN\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"g.qor"}), 0) << sortie_ << erreurs();
+    EXPECT_EQ(erreurs().find(AVIS), std::string::npos) << erreurs();
+  }
+}
+
 }  // namespace
