@@ -19,6 +19,7 @@
 #include <cmath>
 #include <numbers>
 #include <fstream>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -471,6 +472,76 @@ TEST_F(ChargeFixe, YieldedFoundationCarriesItsThresholdInEveryStructureType) {
     EXPECT_NEAR(appui(1, R::RES_RESSORTS)[std::size_t(c.composante)], 1300., 1300. * 3e-4);
     fermer_base();
   }
+}
+
+// The same beam hinged at its middle (its halves turn freely there, the
+// bearing has no rotational stiffness): the foundation under each half can
+// take no moment about the hinge, so its pressure cannot be 20 kN/m all
+// along. The halves (EI 1e8, rigid against the soil) turn: near the hinge
+// the soil pushes up at 20 kN/m, near the free ends it pulls down at 20,
+// with an elastic stretch between, and each half's pressure has no moment
+// about the hinge. Worked point by point (v = -d + t x from the hinge, the
+// pressure clamp(k (d - t x), ±20), two equations: no moment about the
+// hinge, the bearing 1000 d and the soil carrying 1500 kN), the bearing
+// takes 1418.09 kN. One secant stiffness a bar (its mean displacement)
+// approaches it as the halves are cut (4, 10 and 40 bars: 1411.4, 1417.4,
+// 1418.04 by the same rule in a beam model of its own; the error falls as
+// 1/n^2): every mesh converges, each closer than the last, the finest
+// within 0.1 kN.
+TEST_F(ChargeFixe, HingedFoundationConvergesToThePointByPointPressure) {
+  // The point-by-point reference: for a trial settlement d of the hinge, the
+  // rotation t of a half that leaves no moment about it, by bisection; then
+  // d by bisection on the vertical balance. p is linear on each piece of
+  // [0, 5], so Simpson's rule integrates p and p x exactly on each.
+  const double k = 100, r = 20, L = 5, kb = 1000, P = 1500;
+  const auto pression = [&](double d, double t, double x) { return std::clamp(k * (d - t * x), -r, r); };
+  const auto integrales = [&](double d, double t) {
+    std::vector<double> bornes{0.0, L};
+    for (const double x : {(d - r / k) / t, (d + r / k) / t})
+      if (x > 0 && x < L) bornes.push_back(x);
+    std::sort(bornes.begin(), bornes.end());
+    std::array<double, 2> s{};
+    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
+      const double a = bornes[i], b = bornes[i + 1], m = (a + b) / 2;
+      s[0] += (b - a) / 6 * (pression(d, t, a) + 4 * pression(d, t, m) + pression(d, t, b));
+      s[1] += (b - a) / 6 * (a * pression(d, t, a) + 4 * m * pression(d, t, m) + b * pression(d, t, b));
+    }
+    return s;
+  };
+  const auto bissection = [](double bas, double haut, auto signe) {
+    for (int i = 0; i < 200; ++i) (signe((bas + haut) / 2) > 0 ? bas : haut) = (bas + haut) / 2;
+    return (bas + haut) / 2;
+  };
+  const auto rotation = [&](double d) { return bissection(1e-6, 10.0, [&](double t) { return integrales(d, t)[1]; }); };
+  const double d = bissection(1.0, 1.5, [&](double d) { return P - kb * d - 2 * integrales(d, rotation(d))[0]; });
+  const double exacte = kb * d;
+  ASSERT_NEAR(exacte, 1418.09, 0.01);
+
+  double precedente = 0;
+  for (const int n : {4, 10, 40}) {
+    SCOPED_TRACE(n);
+    std::ostringstream t;
+    t << "ERREUR 'f.err'\nSTRUCTURE " << 2 * n + 1 << ' ' << 2 * n << " 1\nOPTIONS PLAN\nNBPTE " << 6 * n + 2
+      << "\nNOEUD\n";
+    for (int i = 0; i <= 2 * n; ++i) t << i + 1 << ' ' << i * L / n << " 0.\n";
+    t << "BARRE\n";
+    for (int i = 1; i <= 2 * n; ++i) t << i << ' ' << i << ' ' << i + 1 << '\n';
+    t << "CARAC\nFONDATION TOUT SX 1. IZ 100.\nSEUILS MOINS PLUS KFY 20.\nZONE 1 KFX 100. KFY 100. ABSCISSE "
+      << L / n << "\nARTICULATION\n" << n << " EXTREMITE RZ\nAPPUI\n1 NOEUD " << n + 1
+      << " DIAGONALE 1E6 1000. 0.\nSECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1\n"
+         "MATERIAU 1 'B'\nYOUNG 1E6 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'force'\nNOEUD "
+      << n + 1 << " FY -1500.\nEXECUTER 1 FONDATION\nFINIR\n";
+    DONNEES("f.qor", t.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    EXPECT_NE(sortie_.find("Convergence OK"), std::string::npos) << sortie_;
+    ouvrir_base();
+    const double porte = appui(1, R::RES_RESSORTS)[1];
+    fermer_base();
+    EXPECT_GT(porte, precedente);
+    EXPECT_LT(porte, exacte + 0.01);
+    precedente = porte;
+  }
+  EXPECT_NEAR(precedente, exacte, 0.1);
 }
 
 // The critical-load run through the program: a cantilever column (8 bars of
