@@ -1682,11 +1682,13 @@ TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
                         "  . Section du cable :  0.18000E-02\n", "  . Tension :   1488.0    \n",
                         "  . Rentree du cone d'ancrage :  0.60000E-02\n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
-  // The tension table's results: the transmission coefficient is
-  // exp(-(0.18 x deviation + 0.002 x length)) = exp(-(0.18 x 0.65465 + 0.002 x 40.124)).
+  // The tension table's results: the deviation is the turning of the trace,
+  // through the inflections of its spline between the trace points (a sum
+  // of the spline's tangent changes every 0.5 mm gives 0.658302), and the
+  // transmission coefficient exp(-(0.18 x 0.65830 + 0.002 x 40.124)).
   EXPECT_EQ(COMPTER(sortie_, "non disponible dans cette version"), 0u) << sortie_;
-  for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65465    \n",
-                        " . Coefficient de transmission :  0.82030    \n"})
+  for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65830    \n",
+                        " . Coefficient de transmission :  0.81976    \n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
 }
 
