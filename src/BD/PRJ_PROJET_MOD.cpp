@@ -375,12 +375,17 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
   const bool dessin = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF();
   if ((position == POS_OUI_NON || dessin) && PRJ_DESSIN.QUESTION_EN_ATTENTE) PRJ_DESSIN.QUESTION_EN_ATTENTE();
   const bool fichier = DEC_LECTEUR_MOD::DEC_NB_NIVEAUX() > 1;
+  // The drawing mode keeps the console's prompts for its window: a question
+  // read from the console is still asked there.
+  const bool echo = DEC_MOD::DEC_ETAT_LECTEUR.echo_prompt != 0;
+  if (!echo) QOR_ACTIVATION_ECRITURE_PROMPT(true);
   QOR_ECRITURE_PROMPT(question);
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
   // A data file's line that is neither yes nor no is told apart from yes.
   const std::int16_t autre = tab[INDICE_AUTRE_REPONSE];
   if (fichier && position == POS_OUI_NON) tab[INDICE_AUTRE_REPONSE] = CAS_AUTRE_REPONSE;
   int cas = PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
+  if (!echo) QOR_ACTIVATION_ECRITURE_PROMPT(false);
   tab[INDICE_AUTRE_REPONSE] = autre;
   const bool valide = position == POS_OUI_NON ? cas == CF_OUI || cas == CF_NON || cas == CF_ABANDON
                                               : cas == CF_NOM || cas == CF_VIDE || cas == CF_ABANDON;
