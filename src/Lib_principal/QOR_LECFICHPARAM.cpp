@@ -146,9 +146,7 @@ bool PAR_TEXTE(std::istream& f, int numero, std::string& t, int& ier) {
 
 }  // namespace
 
-std::string QOR_TEXTE_LIGNE_LONGUE() {
-  return " : ligne trop longue : plus de " + std::to_string(QOR_PARAMETRES_MOD::LG_ENREG_PARAM_MAX) + " caracteres";
-}
+std::string QOR_TEXTE_LIGNE_LONGUE() { return QOR_PARAMETRES_MOD::TEXTE_LIGNE_LONGUE(); }
 
 std::string QOR_CHEMIN_FICH_PARAM() {
   namespace fs = std::filesystem;
