@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <cerrno>
 #include <istream>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
+#include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -148,13 +152,41 @@ bool PAR_TEXTE(std::istream& f, int numero, std::string& t, int& ier) {
 
 std::string QOR_TEXTE_LIGNE_LONGUE() { return QOR_PARAMETRES_MOD::TEXTE_LIGNE_LONGUE(); }
 
-std::string QOR_CHEMIN_FICH_PARAM() {
+namespace {
+
+// Why `chemin` cannot be read as the parameter file ("" when it can; "absent"
+// when nothing stands under the name).
+std::string PAR_ILLISIBLE(const std::string& chemin) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::is_regular_file(QOR_NOM_FICH_PARAM, ec)) return QOR_NOM_FICH_PARAM;
-  const fs::path p = fs::path(QOR_CHN_MOD::QOR_CHN_ADREXE()) / QOR_NOM_FICH_PARAM;
-  if (fs::is_regular_file(p, ec)) return p.string();
+  const fs::file_status lien = fs::symlink_status(chemin, ec);
+  if (!fs::exists(lien)) return "absent";
+  const fs::file_status st = fs::status(chemin, ec);
+  if (fs::is_symlink(lien) && !fs::exists(st)) return "un lien symbolique vers un fichier absent";
+  if (!fs::is_regular_file(st)) {
+    std::string quoi;
+    QOR_GENRE_FICHIER(fs::canonical(chemin, ec).string(), &quoi);
+    return (quoi.empty() ? std::string("pas un fichier ordinaire") : quoi) + ", pas un fichier de parametres";
+  }
+  errno = 0;
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::string("illisible (") + std::strerror(errno != 0 ? errno : EACCES) + ")";
   return {};
+}
+
+}  // namespace
+
+std::string QOR_CHEMIN_FICH_PARAM(std::vector<std::string>* dit) {
+  const std::string ici = PAR_ILLISIBLE(QOR_NOM_FICH_PARAM);
+  if (ici.empty()) return QOR_NOM_FICH_PARAM;
+  const std::string p = (std::filesystem::path(QOR_CHN_MOD::QOR_CHN_ADREXE()) / QOR_NOM_FICH_PARAM).string();
+  const std::string programme = PAR_ILLISIBLE(p);
+  if (dit && ici != "absent")
+    dit->push_back(" Fichier parametres qor.par du repertoire courant : " + ici +
+                   (programme.empty() ? " : celui du programme est pris : " + p : std::string()));
+  if (dit && !programme.empty() && programme != "absent")
+    dit->push_back(" Fichier parametres du programme " + p + " : " + programme);
+  return programme.empty() ? p : std::string();
 }
 
 void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier) {

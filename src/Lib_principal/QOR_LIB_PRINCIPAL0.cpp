@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -107,7 +108,9 @@ std::string LOC_CHEMIN_PROGRAMME(const std::string& argument0) {
 // Records 1-2 of qor.par, before the work block exists.
 bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
   using namespace QOR_LECFICHPARAM_MOD;
-  const std::string chemin = QOR_CHEMIN_FICH_PARAM();
+  std::vector<std::string> dit;
+  const std::string chemin = QOR_CHEMIN_FICH_PARAM(&dit);
+  for (const std::string& l : dit) ECRIRE_CONSOLE(l);
   int ier = PAR_ABSENT;
   if (!chemin.empty()) {
     std::ifstream f(chemin, std::ios::binary);

@@ -470,6 +470,50 @@ TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndIsUsedAsTyped) {
   }
 }
 
+// Something named qor.par in the working folder that is no parameter file
+// one may read (a folder, a FIFO, a device, a broken link, a file the user
+// may not read) is named with why, and the program's own file is taken,
+// said; the run goes on with it.
+TEST_F(FichiersRefuses, AParameterFileThatCannotBeReadIsNamedAndTheProgramsTaken) {
+  const struct {
+    const char* genre;
+    const char* dit;
+  } cas[] = {
+      {"dossier", "un repertoire, pas un fichier de parametres"},
+      {"tube", "un tube (fifo), pas un fichier de parametres"},
+      {"peripherique", "un peripherique, pas un fichier de parametres"},
+      {"lien casse", "un lien symbolique vers un fichier absent"},
+      {"mode 0000", "illisible (Permission denied)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.genre);
+    const std::string genre = c.genre;
+    if (genre == "mode 0000" && !UTILISATEUR_ORDINAIRE()) {
+      std::cout << "[  SKIPPED ] mode 0000: " << SANS_UTILISATEUR << "\n";
+      continue;
+    }
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path par = dir_ / "qor.par";
+    if (genre == "dossier") fs::create_directories(par);
+    if (genre == "tube") ASSERT_EQ(::mkfifo(par.c_str(), 0644), 0);
+    if (genre == "peripherique") fs::create_symlink("/dev/zero", par);
+    if (genre == "lien casse") fs::create_symlink("nulle_part", par);
+    if (genre == "mode 0000") {
+      DONNEES("qor.par", LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par"));
+      fs::permissions(par, fs::perms::none);
+    }
+    DONNEES("d.qor", std::string("LISTING 'd.lis'\n") + POUTRE + "LISTER CHARG\nFINIR\n");
+    EXPECT_EQ(PASSER("d.qor"), 0) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, " Fichier parametres qor.par du repertoire courant : " + std::string(c.dit) +
+                                   " : celui du programme est pris : "),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "introuvable"), 0u) << sortie_;
+    EXPECT_NE(LIRE(dir_ / "d.lis").find("marqueur"), std::string::npos);
+  }
+}
+
 // LIRE with a name of blanks alone says the name is empty, as the other
 // commands that take a file name do; a missing file is named.
 TEST_F(FichiersRefuses, LireNamesWhatWasTyped) {
