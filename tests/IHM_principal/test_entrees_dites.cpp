@@ -64,4 +64,23 @@ TEST_F(Dites, TheCloseQuestionIsAskedOnTheConsoleInTheDrawingModeToo) {
   }
 }
 
+// A beam on an elastic foundation alone, without a support: its load case
+// lists no reaction table, not even its headers; the same beam given a
+// support lists its table.
+TEST_F(Dites, NoSupportNoReactionTable) {
+  for (const bool appui : {false, true}) {
+    SCOPED_TRACE(appui);
+    const Passage p = PASSER(std::string("STRUCTURE 3 2 ") + (appui ? "1" : "0") +
+                             "\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                             "CARAC\nFONDATION 1, 2 SX 1. IZ 0.1\nZONE 1 KFX 1000. KFY 1000. ABSCISSE 5.\n" +
+                             (appui ? "APPUI\n1 NOEUD 1 DX\n" : "") +
+                             "MATERIAU 1 'A'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+                             "CHARG 1 'c'\nNOEUD 2 FY -10\nEXECUTER CHARG\nRESULTATS CHARG 1 APPUI TOUT NOEUD TOUT\n"
+                             "FIN\nFINIR\n");
+    EXPECT_EQ(p.code, 0) << p.sortie;
+    EXPECT_NE(p.lis.find("--- RESULTATS DU CHARGEMENT :"), std::string::npos) << p.lis;
+    EXPECT_EQ(COMPTER(p.lis, "    Appui    Noeud"), appui ? 1u : 0u) << p.lis;
+  }
+}
+
 }  // namespace
