@@ -148,7 +148,7 @@ void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, 
   int avant = 0;
   while (f->tellg() < debut && TEXTE_MOD::LIRE_LIGNE_TEXTE(*f, l)) ++avant;
   f->clear();
-  f->seekg(debut);
+  f->seekg(debut, std::ios::beg);
   TEXTE_MOD::ECRIRE_CONSOLE(" qor.par : enregistrement " + std::to_string(avant + enreg) +
                             QOR_PARAMETRES_MOD::TEXTE_LIGNE_LONGUE());
   statut = 1;
