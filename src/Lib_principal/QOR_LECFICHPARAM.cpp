@@ -1,6 +1,10 @@
 // Positional reading of qor.par and the start-up settings it gives.
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -23,7 +27,6 @@
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "autres/QOR_CHN_MOD.hpp"
-#include "autres/QOR_FICHIERS.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
@@ -155,22 +158,25 @@ std::string QOR_TEXTE_LIGNE_LONGUE() { return QOR_PARAMETRES_MOD::TEXTE_LIGNE_LO
 namespace {
 
 // Why `chemin` cannot be read as the parameter file ("" when it can; "absent"
-// when nothing stands under the name).
+// when nothing stands under the name). By the system's calls alone: it runs
+// again once the work memory has taken what the process may have.
 std::string PAR_ILLISIBLE(const std::string& chemin) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status lien = fs::symlink_status(chemin, ec);
-  if (!fs::exists(lien)) return "absent";
-  const fs::file_status st = fs::status(chemin, ec);
-  if (fs::is_symlink(lien) && !fs::exists(st)) return "un lien symbolique vers un fichier absent";
-  if (!fs::is_regular_file(st)) {
-    std::string quoi;
-    QOR_GENRE_FICHIER(fs::canonical(chemin, ec).string(), &quoi);
-    return (quoi.empty() ? std::string("pas un fichier ordinaire") : quoi) + ", pas un fichier de parametres";
+  struct stat lien {}, st {};
+  if (::lstat(chemin.c_str(), &lien) != 0) return "absent";
+  if (::stat(chemin.c_str(), &st) != 0)
+    return S_ISLNK(lien.st_mode) ? "un lien symbolique vers un fichier absent" : std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) {
+    const char* quoi = S_ISDIR(st.st_mode)    ? "un repertoire"
+                       : S_ISCHR(st.st_mode)  ? "un peripherique"
+                       : S_ISFIFO(st.st_mode) ? "un tube (fifo)"
+                       : S_ISBLK(st.st_mode)  ? "un peripherique de blocs"
+                       : S_ISSOCK(st.st_mode) ? "une prise de communication (socket)"
+                                              : "un fichier special";
+    return std::string(quoi) + ", pas un fichier de parametres";
   }
-  errno = 0;
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return std::string("illisible (") + std::strerror(errno != 0 ? errno : EACCES) + ")";
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("illisible (") + std::strerror(errno) + ")";
+  ::close(fd);
   return {};
 }
 

@@ -46,6 +46,7 @@
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_CATALOGUE.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
@@ -519,6 +520,9 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
 
 int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
   int ier = PRINC_OK;
+  // The message table sorted now, before the work block takes what the
+  // process may have: a message never needs memory for it later.
+  (void)QORERR_CATALOGUE::TOUTES();
   // A check of what cannot happen that fails is a numbered error of the run.
   QOR_VERIFIER_MOD::QOR_VERIFIER_RAPPORTEUR(QORERR_MOD::QORERR_ERREUR_INTERNE);
   try {
