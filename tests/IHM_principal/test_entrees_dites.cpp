@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,14 +55,18 @@ const std::string BARRE = "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 
 // the drawing mode open or not (its window holds the command prompts, not
 // the close command's question), and writes it in the listing.
 TEST_F(Dites, TheCloseQuestionIsAskedOnTheConsoleInTheDrawingModeToo) {
+  // Without a display: the window is drawn in memory, nothing waits.
+  const char* ecran = std::getenv("DISPLAY");
+  const std::string garde = ecran ? ecran : "";
+  ::unsetenv("DISPLAY");
   for (const std::string dessin : {"", "PARAMDESSIN\nTRACEUR 15 'd.ps'\nDESSIN\nGEOMETRIE\nSAUVER\n"}) {
     SCOPED_TRACE(dessin);
-    ::unsetenv("DISPLAY");
     const Passage p = PASSER(BARRE + dessin + "FINIR\n");
     EXPECT_EQ(p.code, 0) << p.sortie;
     EXPECT_EQ(COMPTER(p.sortie, "> Nom projet sauvegarde ? (entre quotes) sinon valider"), 1u) << p.sortie;
     EXPECT_EQ(COMPTER(p.lis, "> Nom projet sauvegarde ? (entre quotes) sinon valider"), 1u) << p.lis;
   }
+  if (ecran) ::setenv("DISPLAY", garde.c_str(), 1);
 }
 
 // A beam on an elastic foundation alone, without a support: its load case

@@ -418,6 +418,10 @@ TEST_F(Programme, ADrawingRecordPastTheLimitIsRefusedByNumber) {
       {n, 100000, "PARAMDESSIN\nFINIR\n", "erreur : probleme lecture du fichier parametres"},
       {n - 47, 1024, "DESSIN\nFINIR\n", ""},
   };
+  // Without a display: the window is drawn in memory, nothing waits.
+  const char* ecran = std::getenv("DISPLAY");
+  const std::string garde = ecran ? ecran : "";
+  ::unsetenv("DISPLAY");
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.enreg) + " " + std::to_string(c.longueur));
     std::string t;
@@ -428,7 +432,6 @@ TEST_F(Programme, ADrawingRecordPastTheLimitIsRefusedByNumber) {
     }
     DONNEES("qor.par", t);
     DONNEES("x.qor", modele + c.commandes);
-    ::unsetenv("DISPLAY");
     const int code = EXECUTER({"x.qor"});
     const std::string dit = " qor.par : enregistrement " + std::to_string(c.enreg) +
                             " : ligne trop longue : plus de 1024 caracteres\n";
@@ -441,6 +444,7 @@ TEST_F(Programme, ADrawingRecordPastTheLimitIsRefusedByNumber) {
       EXPECT_EQ(COMPTER(sortie_, "trop longue"), 0u) << sortie_;
     }
   }
+  if (ecran) ::setenv("DISPLAY", garde.c_str(), 1);
   fs::remove(dir_ / "qor.par");
 }
 
