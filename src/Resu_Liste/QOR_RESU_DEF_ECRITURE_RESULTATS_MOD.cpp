@@ -533,6 +533,11 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
   const bool locales = LOC_APPUIS_LOCAUX(ife, pos);
   const int table = locales ? TABLE_APPUIS_LOCAUX : TABLE_APPUIS;
+  R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
+  const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
+  // Every support asked for, and none active: no table, not even its titles.
+  if (ife(pos + 2) < 1 && std::none_of(v.actif_apps->begin(), v.actif_apps->begin() + na, [](auto a) { return bool(a); }))
+    return;
   if (dernier != table) {
     const bool conc = c.enveloppe && p.dizaines > 0;
     std::string ligne = conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist)
@@ -546,8 +551,6 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     LOC_TITRES_TABLE(rr, ligne, LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
   }
   dernier = table;
-  R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
-  const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
   LigneFmt mn, mx;  // the storage of the rows, kept from row to row
   auto ligne = [&](std::int32_t j, std::int32_t numero) {
     // The node column: the support's node among the record's nodes.

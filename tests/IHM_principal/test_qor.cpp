@@ -393,6 +393,61 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
   EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
 }
 
+// A record of the drawing section (the last 65 records of qor.par, read by
+// PARAMDESSIN and by a DESSIN without one) longer than the file's limit is
+// refused as at start-up, named by its number in the file: DESSIN stays
+// closed (2283), PARAMDESSIN ends the run (1080); the same record within
+// the limit is read.
+TEST_F(Programme, ADrawingRecordPastTheLimitIsRefusedByNumber) {
+  const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  std::vector<std::string> enregs;
+  {
+    std::istringstream f(par);
+    for (std::string l; std::getline(f, l);) enregs.push_back(l);
+  }
+  ASSERT_GT(enregs.size(), 65u);
+  const std::size_t n = enregs.size();
+  const std::string modele = "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 10. 0.\nBARRE\n1 1 2\n";
+  struct Cas {
+    std::size_t enreg;  // 1-based
+    std::size_t longueur;
+    const char* commandes;
+    const char* message;  // "" : read
+  } cas[] = {
+      {n - 47, 1025, "DESSIN\nFINIR\n", "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles"},
+      {n, 100000, "PARAMDESSIN\nFINIR\n", "erreur : probleme lecture du fichier parametres"},
+      {n - 47, 1024, "DESSIN\nFINIR\n", ""},
+  };
+  // Without a display: the window is drawn in memory, nothing waits.
+  const char* ecran = std::getenv("DISPLAY");
+  const std::string garde = ecran ? ecran : "";
+  ::unsetenv("DISPLAY");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.enreg) + " " + std::to_string(c.longueur));
+    std::string t;
+    for (std::size_t k = 0; k < n; ++k) {
+      std::string l = enregs[k];
+      if (k + 1 == c.enreg) l.resize(std::max(c.longueur, l.size()), ' ');
+      t += l + "\n";
+    }
+    DONNEES("qor.par", t);
+    DONNEES("x.qor", modele + c.commandes);
+    const int code = EXECUTER({"x.qor"});
+    const std::string dit = " qor.par : enregistrement " + std::to_string(c.enreg) +
+                            " : ligne trop longue : plus de 1024 caracteres\n";
+    if (*c.message) {
+      EXPECT_NE(code, 0) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, dit), 1u) << sortie_;
+      EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    } else {
+      EXPECT_EQ(code, 0) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, "trop longue"), 0u) << sortie_;
+    }
+  }
+  if (ecran) ::setenv("DISPLAY", garde.c_str(), 1);
+  fs::remove(dir_ / "qor.par");
+}
+
 // Memory exhausted with the input a pipe that stays open: the program says
 // so and stops without waiting for an Enter that will never come.
 TEST_F(Programme, ExhaustionDoesNotWaitForEnterWhenInputIsNoTerminal) {
