@@ -305,6 +305,17 @@ void LOC_DEFINIR_VOIES(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_M
   }
 }
 
+// The directions of travel of a case's vehicles (a convoy's, a Eurocode
+// model's) as its DIRECTION gives them: one of the two, or both (0). Set at
+// every definition, the engine keeping a loading's mode from one run to the
+// next.
+void LOC_SENS_CAMIONS(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
+  const bool un_sens = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
+                       cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT;
+  const int mode = un_sens ? cas.TYPE_SURCH : cas.SENS_EUROCODE;
+  LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = mode; });
+}
+
 // The load of a convoy case: its engine code by its group (the bridge class
 // for the French-rule trucks, a user convoy as an engine truck with its
 // transverse coefficients), then its direction of travel.
@@ -334,9 +345,7 @@ int LOC_DECRIRE_CONVOI(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_M
     f.COEF_DEGRESSIFS = std::vector<double>{1.0};
     CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
   }
-  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
-      cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT)
-    LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
+  LOC_SENS_CAMIONS(cas);
   return DOR_OK;
 }
 
@@ -384,6 +393,7 @@ int LOC_DECRIRE_REPARTIE(const Pont& pont, const SURCH_SURCHG_MOD::T_SURCHG& cas
   CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
   if (o.eurocode && o.ts_libre) LOC_MODIFIER_COURANT([](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_POSITION_TS = 1; });
   if (code == 6040 && o.ar_donne) LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.COEF_AR = o.poids_ar; });
+  LOC_SENS_CAMIONS(cas);
   return DOR_OK;
 }
 

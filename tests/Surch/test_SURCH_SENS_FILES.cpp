@@ -150,4 +150,80 @@ TEST_F(SensFiles, TheSecondVehicleOfLMF3BStandsFortyMetresOn) {
   }
 }
 
+// ---- LM3: both directions, or the one its case gives -----------------------------------------
+
+// VS6 (a line of 100 kN, then seven of 200 kN, 1.5 m apart, on 0.15 m) on a
+// simple span of 60 m, its reactions at both ends. Its heavy end at a
+// support: 200 (7 x 60 - 7 x 0.075 - 1.5 x 21) / 60 + 100 (60 - 10.575) / 60
+// = 1375.625 when it may lead with its light line either way (or trail it
+// over that support), 1358.125 at the support its light line must cross
+// first. With its accompanying LM1 at the recommended values (no LM1
+// within 10 m of it), 1804.07 and 1786.61 likewise (an independent search
+// over the vehicle's and the tandem's positions); the program, which tried
+// the second direction only when the last vehicle of the lane was
+// asymmetric (with LM1 the tandem), gave 1804.1 and 1786.6, and took
+// DIRECTION on a Eurocode model without a word nor an effect.
+TEST_F(SensFiles, TheSpecialVehicleTravelsBothWaysOrTheWayItsCaseGives) {
+  struct Cas {
+    const char* modele;
+    const char* direction;  // none, or the line that gives it
+    double appui1, appui2;
+  };
+  const double seul = 1375.625, traverse = 1358.125, avec = 1804.07, avec_traverse = 1786.61;
+  const Cas cas[] = {
+      {"LM3 VS6 OPTION3", "", seul, seul},          {"LM3 VS6 OPTION3", "DIRECTION 3\n", seul, seul},
+      {"LM3 VS6 OPTION3", "DIRECTION 1\n", seul, traverse}, {"LM3 VS6 OPTION3", "DIRECTION 2\n", traverse, seul},
+      {"LM3 VS6", "", avec, avec},                  {"LM3 VS6", "DIRECTION 1\n", avec, avec_traverse},
+      {"LM3 VS6", "DIRECTION 2\n", avec_traverse, avec},
+  };
+  std::string d = tablier({0, 60}, "");
+  int n = 0;
+  for (const Cas& c : cas)
+    d += "SURCH " + std::to_string(++n) + "\nREACTIONS FY\nZONE 1\n" + c.modele + "\n" + c.direction;
+  d += "EXECUTER SURCH\n";
+  int v = 0;
+  for (int s = 1; s <= n; ++s)
+    for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
+                                    "\nSOIT V" + std::to_string(++v) + " FY\n";
+  const std::vector<double> x = valeurs(d + essai_surch::lister_valeurs(v));
+  ASSERT_EQ(x.size(), std::size_t(v + 1));
+  for (int s = 0; s < n; ++s) {
+    const Cas& c = cas[s];
+    // The vehicle alone to the listed digits; with LM1 within 3e-5 (the
+    // vehicle and its lane's tandem stand at the positions of the engine's
+    // grid, 0.01 m apart here: 1786.576 for the search's 1786.61).
+    const double tol = std::string(c.modele).find("OPTION3") != std::string::npos ? 1e-6 : 0.05;
+    EXPECT_NEAR(x[std::size_t(2 * s)], c.appui1, tol) << c.modele << " " << c.direction;
+    EXPECT_NEAR(x[std::size_t(2 * s + 1)], c.appui2, tol) << c.modele << " " << c.direction;
+  }
+}
+
+// The same on a grillage (two girders 6 m apart, the deck's line on the
+// axis, cross beams every 5 m, one zone of 6.5 m): a deck symmetric end to
+// end gives the same reaction maxima at both ends of a girder, LM3 alone
+// and with its LM1 (955.14 at one end for 988.83 at the other, before: the
+// vehicle then led with its light line one way only). With LM1 the files'
+// grids of the two directions, 0.05 m apart at this step, leave 2.2e-4
+// between the ends (4.4e-5 at PARAMETRE 0.05).
+TEST_F(SensFiles, ASymmetricGrillageGivesTheSameMaximaAtBothEnds) {
+  std::string d = "LISTING 'donnees.lis'\n" + essai_surch::grillage_deux_poutres(-3.0, 3.0) +
+                  "1 A 4 IX 0.0005 IY 0.0005 VZ 0.125 WZ 0.125\n5 A 12 IX 0.1 IY 0.3 VZ 0.6 WZ 0.6\n"
+                  "13 A 22 IX 0.0005 IY 0.02 VZ 0.5 WZ 0.5\n" +
+                  essai_surch::BETON +
+                  "APPUI\n1 NOEUD 6 DZ\n2 NOEUD 10 DZ\n3 NOEUD 11 DZ\n4 NOEUD 15 DZ\nTABLIER CLASSE 1 CLASSE CLASSEOPT 1\n"
+                  "PARAMETRE 0.25\nBARRE 1 A 4\nZONES\n1 LARG 6.5\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
+                  "SURCH 1\nREACTIONS FZ\nZONE 1\nLM3 VS6 OPTION3\nSURCH 2\nREACTIONS FZ\nZONE 1\nLM3 VS6\nEXECUTER SURCH\n";
+  int v = 0;
+  for (const int s : {1, 2})
+    for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
+                                    "\nSOIT V" + std::to_string(++v) + " FZ\n";
+  const std::vector<double> x = valeurs(d + essai_surch::lister_valeurs(v));
+  ASSERT_EQ(x.size(), 5u);
+  for (const int s : {0, 1}) {
+    EXPECT_GT(std::abs(x[std::size_t(2 * s)]), 100.0);
+    EXPECT_TRUE(proches(x[std::size_t(2 * s)], x[std::size_t(2 * s + 1)], s == 0 ? 1e-8 : 5e-4))
+        << "case " << s + 1 << ": " << x[std::size_t(2 * s)] << " and " << x[std::size_t(2 * s + 1)];
+  }
+}
+
 }  // namespace
