@@ -136,9 +136,13 @@ TEST_F(CasRefuses, AnOffsetBeyondItsLaneIsRefusedOnAGrillage) {
 // takes EXCENTREMENT up to (3.5 - 3) / 2 = 0.25 m.
 TEST_F(CasRefuses, AnOffsetUpToTheLaneWidthIsTaken) {
   for (const auto& [place, refuse] : {std::pair{"EXCENTREMENT 0.25", false}, std::pair{"EXCENTREMENT 0.26", true}}) {
-    valeurs(travee(LM1 + lm3(2, "1", place)));
+    // The LM3 case read back too: stored when taken, not at all when refused.
+    std::string d = travee(LM1 + lm3(2, "1", place));
+    d.insert(d.find("FERMER"), "EXTRAIRE SURCH 2 MAXIMUM APPUI 1\nSOIT W1 FY\n");
+    valeurs(d);
     EXPECT_EQ(code, refuse ? 1 : 0) << place << console;
     EXPECT_EQ(console.find("effet refuse par le moteur de trafic") != std::string::npos, refuse) << place;
+    EXPECT_EQ(console.find("resultat non en base de donnees") != std::string::npos, refuse) << place << console;
   }
 }
 
