@@ -393,9 +393,9 @@ bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& 
   }
   if (e != 0) return false;
   if (d.positions) X::SURCH_LISTER_POSITIONS(UNITES_MOD::UNITE_LISTING, r, lecture, CAR, KA);
-  // A case not computed, or refused, is an error of the run (its message given).
-  return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; }) &&
-         std::none_of(r.refuses.begin(), r.refuses.end(), [](char o) { return o != 0; });
+  // A case not computed is an error of the run (its message given; a case
+  // refused at an object has its own, message 3021, the run going on).
+  return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });
 }
 
 // LOC_EXECUTER, a failure thrown inside the run (memory exhausted, a table

@@ -613,7 +613,7 @@ bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::
     const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
     if (q > 0 && (q > r.U || o.etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
     if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes, d.positions ? &r.positions[V] : nullptr)) {
-      if (LOC_CAS_REFUSE(ch, r, V)) continue;
+      if (LOC_CAS_REFUSE(ch, r, V)) continue;  // the section keeps no value for it
       return false;
     }
     s.drapeaux[V] = std::max(P, 0);

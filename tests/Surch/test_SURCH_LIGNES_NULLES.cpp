@@ -44,8 +44,10 @@ std::string donnees(const std::vector<double>& x, const std::vector<int>& appuis
   return o.str() + essai_surch::lister_valeurs(v);
 }
 
-// One span of 20 m in four bars, two of 8 and 12 m; LM1 (on the traffic
-// engine) and Bc (on the program's own lines). At both pinned ends the
+// One span of 20 m in four bars, two of 8 and 12 m, one of 100 m (whose
+// round-off, 2.5e-5 m of line, is above 1e-5 and below 1e-5 of its
+// moments' scale); LM1 (on the traffic engine) and Bc (on the program's
+// own lines). At both pinned ends the
 // moment's extremes and their concomitant shears are 0; inside (the end of
 // bar 1) the moment is not (a sagging minimum).
 TEST_F(LignesNulles, APinnedEndGetsNoMovingLoadMoment) {
@@ -53,7 +55,8 @@ TEST_F(LignesNulles, APinnedEndGetsNoMovingLoadMoment) {
     std::vector<double> x;
     std::vector<int> appuis;
   };
-  const Tablier tabliers[] = {{{0, 5, 10, 15, 20}, {1, 5}}, {{0, 4, 8, 14, 20}, {1, 3, 5}}};
+  const Tablier tabliers[] = {
+      {{0, 5, 10, 15, 20}, {1, 5}}, {{0, 4, 8, 14, 20}, {1, 3, 5}}, {{0, 25, 50, 75, 100}, {1, 5}}};
   for (const Tablier& t : tabliers)
     for (const char* charge : {"LM1 CARAC", "CAMION"}) {
       std::map<std::string, listing_resultats::Bloc> b;

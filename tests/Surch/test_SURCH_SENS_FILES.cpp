@@ -32,6 +32,17 @@ class SensFiles : public essai_surch::Lancement {
   }
 };
 
+// The extraction of the reaction maxima of cases 1..n at supports 1 and 2,
+// component `composante`, as V1, V2, ... (case by case).
+std::string maxima_appuis(int n, const std::string& composante) {
+  std::string d;
+  int v = 0;
+  for (int s = 1; s <= n; ++s)
+    for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
+                                    "\nSOIT V" + std::to_string(++v) + " " + composante + "\n";
+  return d + essai_surch::lister_valeurs(v);
+}
+
 // A deck of bars of 5 m along X on supports at `appuis` (its first and last
 // its ends), one zone of 3 m, the Eurocode's recommended factors.
 std::string tablier(const std::vector<double>& appuis, const std::string& sections) {
@@ -115,12 +126,7 @@ TEST_F(SensFiles, TheSecondVehicleOfLMF3BStandsFortyMetresOn) {
       "EXECUTER SURCH\n";
   {
     const double L = 60;
-    std::string d = tablier({0, L}, "") + cas;
-    int v = 0;
-    for (const int s : {1, 2})
-      for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
-                                      "\nSOIT V" + std::to_string(++v) + " FY\n";
-    const std::vector<double> x = valeurs(d + essai_surch::lister_valeurs(v));
+    const std::vector<double> x = valeurs(tablier({0, L}, "") + cas + maxima_appuis(2, "FY"));
     ASSERT_EQ(x.size(), 5u);
     const Fatigue r = fatigue([&](double xi) { return (L - xi) / L; }, L, {});
     EXPECT_TRUE(proches(r.lmf3, 444.8, 1e-9)) << r.lmf3;
@@ -181,12 +187,8 @@ TEST_F(SensFiles, TheSpecialVehicleTravelsBothWaysOrTheWayItsCaseGives) {
   for (const Cas& c : cas)
     d += "SURCH " + std::to_string(++n) + "\nREACTIONS FY\nZONE 1\n" + c.modele + "\n" + c.direction;
   d += "EXECUTER SURCH\n";
-  int v = 0;
-  for (int s = 1; s <= n; ++s)
-    for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
-                                    "\nSOIT V" + std::to_string(++v) + " FY\n";
-  const std::vector<double> x = valeurs(d + essai_surch::lister_valeurs(v));
-  ASSERT_EQ(x.size(), std::size_t(v + 1));
+  const std::vector<double> x = valeurs(d + maxima_appuis(n, "FY"));
+  ASSERT_EQ(x.size(), std::size_t(2 * n + 1));
   for (int s = 0; s < n; ++s) {
     const Cas& c = cas[s];
     // The vehicle alone to the listed digits; with LM1 within 3e-5 (the
@@ -213,11 +215,7 @@ TEST_F(SensFiles, ASymmetricGrillageGivesTheSameMaximaAtBothEnds) {
                   "APPUI\n1 NOEUD 6 DZ\n2 NOEUD 10 DZ\n3 NOEUD 11 DZ\n4 NOEUD 15 DZ\nTABLIER CLASSE 1 CLASSE CLASSEOPT 1\n"
                   "PARAMETRE 0.25\nBARRE 1 A 4\nZONES\n1 LARG 6.5\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
                   "SURCH 1\nREACTIONS FZ\nZONE 1\nLM3 VS6 OPTION3\nSURCH 2\nREACTIONS FZ\nZONE 1\nLM3 VS6\nEXECUTER SURCH\n";
-  int v = 0;
-  for (const int s : {1, 2})
-    for (const int a : {1, 2}) d += "EXTRAIRE SURCH " + std::to_string(s) + " MAXIMUM APPUI " + std::to_string(a) +
-                                    "\nSOIT V" + std::to_string(++v) + " FZ\n";
-  const std::vector<double> x = valeurs(d + essai_surch::lister_valeurs(v));
+  const std::vector<double> x = valeurs(d + maxima_appuis(2, "FZ"));
   ASSERT_EQ(x.size(), 5u);
   for (const int s : {0, 1}) {
     EXPECT_GT(std::abs(x[std::size_t(2 * s)]), 100.0);
