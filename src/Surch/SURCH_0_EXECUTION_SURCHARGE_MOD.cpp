@@ -583,7 +583,7 @@ bool LOC_ETUDE_APPUI(const Donnees& d, const Charges& ch, Objet& o, LI::T_FAMILL
     const int P = l.cas[V].PIVOTS[1];
     if (P > 0 && (P > ndl || o.etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not held here
     if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx, {}, d.positions ? &r.positions[V] : nullptr, true)) {
-      if (LOC_CAS_REFUSE(ch, r, V)) continue;
+      if (LOC_CAS_REFUSE(ch, r, V)) continue;  // the support keeps no value for it
       return false;
     }
     // Back from packed to per direction.
