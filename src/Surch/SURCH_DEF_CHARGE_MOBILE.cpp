@@ -105,6 +105,7 @@ void REPRENDRE(Travail& w) {
     return;
   }
   TVD_X(SURCH_X_SEUIL_ZONE) = s.SEUIL_ZONES;
+  if (const std::int32_t sens = SURCH_0_MOD::SURCH_0_SENS_EUROCODE(s); sens != 0) TVD_X(SURCH_X_DIRECTION) = sens;
   if (s.CODE_SURCHARGE == CODE_ALG) TVD_X(SURCH_X_UTILISATEUR) = s.NUM_CHARGE_UTILISATEUR;
   if (s.CODE_SURCHARGE == CODE_LM1) {
     TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) = s.COMBINAISON_LM1;
@@ -309,6 +310,9 @@ void FIN(Travail& w) {
     DEC_MOD::DEC_REFUSER_VALEUR(objet, "RELAXATION", seuil, "de 0 a moins de 1");
     admis = false;
   }
+  // The vehicles of a Eurocode model travel as DIRECTION says too.
+  const bool eurocode = code >= SURCH_0_MOD::CODE_EUROCODE_MIN && code <= SURCH_0_MOD::CODE_EUROCODE_MAX;
+  if (eurocode) admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
   if (code >= 1 && code <= CODE_CONVOI) {
     admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
     admis = SURCH_VALEUR_ADMISE(objet, "PASCALCUL", TVD_X(SURCH_X_PAS), Borne::POSITIVE, LONGUEUR_MAX) && admis;
@@ -325,6 +329,8 @@ void FIN(Travail& w) {
     if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
     if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
     s.SENS_DEPLACEMENT = SENS_ZONES;
+    const std::int32_t sens = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_DIRECTION));
+    s.ENTIER_RESERVE = eurocode && (sens == 1 || sens == 2) ? sens : 0;
     s.SEUIL_ZONES = TVD_X(SURCH_X_SEUIL_ZONE);
     s.CODE_SURCHARGE = code;
     s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_UTILISATEUR));
