@@ -147,9 +147,12 @@ inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
 // does not change during it); otherwise K's product reads its stores.
 Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool k_fixe = true);
 
-// M R: column d (1..3) is M times the unit ground translation along d (d = 3
-// only with NDL = 6), NEQ x 3 column by column.
-std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_t neq);
+// M R: column d (1..3) is the whole mass times the unit ground translation
+// along d of every node, supports included (d = 3 only with NDL = 6), its
+// rows of blocked directions zero (QOR_DYN_MASSES_ENTRAINEES), NEQ x 3
+// column by column: the mass coupled between the free directions and the
+// supports moves with the ground too. Status of the mass products.
+std::vector<double> TIM1_CONSTRUIRE_MR(int ndl, std::size_t neq, VUES::VueK KB, VUES::VueV WB, int& ier);
 // p = -sum_d acc(d) MR(:, d).
 void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p);
 
