@@ -471,8 +471,10 @@ TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
 // rotation [c s; -s c]) the stored reaction is m Sa (cos 2a, sin 2a); the
 // same combination in global axes would give m Sa (sqrt(c^4 + s^4),
 // sqrt(2) c s). The massless bar hanging from the node, laid along x', moves
-// with it: its displacements, combined in its own axes, are
-// (cos a Sa / w1^2, sin a Sa / w2^2) there, turned back the same way.
+// with it: mode 1 by u1 = cos a Sa / w1^2 along x', mode 2 by
+// u2 = sin a Sa / w2^2 along y'; its displacements are combined in global
+// axes, magnitudes that no rotation turns: (sqrt((c u1)^2 + (s u2)^2),
+// sqrt((s u1)^2 + (c u2)^2)), those of the node table.
 TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   const double a = std::numbers::pi / 6;
   DONNEES("f.qor",
@@ -498,8 +500,8 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   const double u1 = c * SA / 100, u2 = s * SA / 400;
   const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
   for (int k = 1; k <= 2; ++k) {
-    EXPECT_NEAR(d(1, 1, k), c * u1 - s * u2, 1e-5 * u1) << k;
-    EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 1, k), std::hypot(c * u1, s * u2), 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 2, k), std::hypot(s * u1, c * u2), 1e-5 * u1) << k;
   }
 }
 
@@ -1083,4 +1085,45 @@ TEST_F(SpectreProgramme, MotsAvantLesNoeudsDitsSansEffet) {
   const auto k = g.find(noeud);
   ASSERT_NE(k, std::string::npos) << g;
   EXPECT_NE(g.find("          1          1     -400.00      0.0000      4800.0    \n", k), std::string::npos) << g;
+}
+
+// A combined spectral value is a magnitude per direction: the bar table's
+// displacements at a bar's ends are, in each global direction, those of the
+// node table at its end nodes, positive, whatever the bar's angle (a bar
+// along x, up y, at 45, 135 and 200 degrees: combined magnitudes turned by
+// the bar's angle would give -0.9102E-02 for 0.91023E-02 up y, and
+// 0.4498E-02 / 0.4604E-02 for 0.45515E-02 twice at 45 degrees). A
+// cantilever of 8 m (EI 1.5E7), 800 t free in x and y at its head, a flat
+// spectrum of 1 m/s2 along x and 0.3 along y, both modes.
+TEST_F(SpectreProgramme, DeplacementsDesBarresCombinesCommeCeuxDesNoeuds) {
+  for (const double angle : {0.0, 90.0, 45.0, 135.0, 200.0}) {
+    SCOPED_TRACE(angle);
+    const double a = angle * std::numbers::pi / 180.0;
+    std::ostringstream d;
+    d.precision(12);
+    d << "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 " << 8 * std::cos(a) << ' ' << 8 * std::sin(a)
+      << "\nBARRE\n1 1 2\nCARAC\n1 SX 2. IZ 0.5\nMATERIAU 1 'BETON'\nYOUNG 3E7 POISSON 0.2\nMATERIAUX\n"
+         "TOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+         "MASSES\nNOEUD 2 DIAGONALE 800. 800. 0.\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\nEXECUTER MODE 2\n"
+         "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 1. AY 1.\nPERIODE 10. AX 1. AY 1.\n"
+         "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0.3 QUADRATIQUE\nEXECUTER SPECT\nFINIR\n";
+    DONNEES("f.qor", d.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const S::Tableau barres = combine(10, S::SPEC_DEPLA_BARRES), noeuds = combine(10, S::SPEC_DEPLA_NOEUDS);
+    ASSERT_EQ(barres.n1, 1);
+    ASSERT_EQ(barres.n3, 2);
+    ASSERT_EQ(noeuds.n1, 2);
+    double plus_grand = 0;
+    for (int c = 1; c <= 3; ++c) plus_grand = std::max(plus_grand, noeuds(2, c));
+    ASSERT_GT(plus_grand, 1e-4);
+    for (int c = 1; c <= 3; ++c)
+      for (int p = 1; p <= 2; ++p) {
+        EXPECT_GE(barres(1, c, p), 0.0) << c << ' ' << p;
+        EXPECT_NEAR(barres(1, c, p), noeuds(p, c), 1e-5 * plus_grand) << c << ' ' << p;
+      }
+    fermer_base();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
 }
