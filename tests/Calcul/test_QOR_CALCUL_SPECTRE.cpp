@@ -577,7 +577,8 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   std::string donnees = fixture("spectre_signe_plan.qor");
   donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
   DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\n"
-                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\nFINIR\n");
+                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\n"
+                             "LISTING 'k.lis'\nRESULTATS SPECT 5 APPUI TOUT BARRE 1\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   const std::string g = essai_qor::LIRE(dir_ / "g.lis");
   const std::string attendu =
@@ -617,6 +618,13 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
             std::string::npos)
       << h;
   EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
+  // A bar named with the supports and no bar family: the supports and
+  // every family of the bar, never the bar dropped without a word.
+  const std::string k = essai_qor::LIRE(dir_ / "k.lis");
+  for (const char* entete : {"   Barre  Abscisse       N           Ty           Mz\n         1   0.000 ",
+                             "   Barre  Abscisse      Dx           Dy           Rz\n         1   0.000 ",
+                             "   Appui      Rx           Ry           Mz\n         1   -400.0 "})
+    EXPECT_NE(k.find(entete), std::string::npos) << entete << "\n" << k;
 }
 
 // The rest of a spectral request's line after its output words: APPUI TOUT
