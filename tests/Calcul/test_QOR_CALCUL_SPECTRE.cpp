@@ -221,10 +221,17 @@ TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
           "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
           "SPECTRE 7 ACCELERATIONS\nPERIODE 0.1 AX 1. AY 2. AZ 3.\nPERIODE 0.2 AX 4.\n"
           "SPECTRE 8 EUROCODE HORIZONTALE AX 2.\n"
+          "SPECTRE 9 EUROCODE VERTICALE AX 2.\n"
           "SPECTRE 6 CQC SPECTRE 7 LINEAIRE\n"
           "EXECUTER SPECT 6\nFINIR\n");
   EXPECT_EQ(EXECUTER({"f.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("toutes les composantes par direction non definies"), std::string::npos) << sortie_;
+  // An EN spectrum given by one part: the spectrum, the part missing and
+  // the way to give it are named.
+  for (const char* t : {"toutes les composantes par direction non definies :         8 partie VERTICALE manquante : "
+                        "un spectre EUROCODE a ses deux parties, HORIZONTALE (X et Y en espace, X en plan) et VERTICALE "
+                        "(Z en espace, Y en plan), chacune sur sa ligne de la commande (ainsi : VERTICALE AX 2.2 ",
+                        "toutes les composantes par direction non definies :         9 partie HORIZONTALE manquante"})
+    EXPECT_NE(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
   const auto hors = sortie_.find("periode hors de la table");
   ASSERT_NE(hors, std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("periode hors de la table", hors + 1), std::string::npos);
@@ -237,8 +244,10 @@ TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
   ASSERT_EQ(s.NB_PERIODE, 2);
   EXPECT_EQ(s.TAB_T_ACC[0], (SP1_SPECTRE_MOD::T_ACC_STR{0.1, {1, 2, 3}}));
   EXPECT_EQ(s.TAB_T_ACC[1], (SP1_SPECTRE_MOD::T_ACC_STR{0.2, {4, 2, 3}}));
-  SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 8, trouve, ier);
-  EXPECT_FALSE(trouve);
+  for (const int n : {8, 9}) {
+    SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, n, trouve, ier);
+    EXPECT_FALSE(trouve) << n;
+  }
   // T = 2 pi sqrt(m H^3 / 3 EI) = 0.708 s, beyond 0.2 s: Sa = 4 (plain sum, one mode).
   const double w2 = 3 * EI / (MASSE * H * H * H);
   EXPECT_NEAR(combine(6, S::SPEC_DEPLA_NOEUDS)(2, 1), 4.0 / w2, 1e-6 * 4.0 / w2);
