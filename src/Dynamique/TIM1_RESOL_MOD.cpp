@@ -217,7 +217,13 @@ double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
 // directions where the forces have left it (a spring at its yield); the
 // factor omega, from the last two raw corrections, takes each correction
 // to the limit of that sequence. The first correction of a step is taken
-// whole.
+// whole. The factor is held within [TIM1_OMEGA_MIN, TIM1_OMEGA_MAX]: along
+// a direction where the effective stiffness is positive the limit is
+// reached by a positive factor, the tangent over the secant; a factor out
+// of these bounds comes from two corrections that no longer make a
+// geometric sequence (a spring changing branch between them, corrections
+// at the rounding of the forces), and would reverse the correction or
+// throw it far past the solution.
 void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
   if (premiere) {
     omega = 1.0;
@@ -233,7 +239,7 @@ void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
   x.du_brut = x.du;
   if (den > 0.0) {
     const double w = -omega * num / den;
-    omega = std::isfinite(w) ? w : 1.0;
+    omega = std::isfinite(w) ? std::clamp(w, TIM1_OMEGA_MIN, TIM1_OMEGA_MAX) : 1.0;
   }
   for (double& d : x.du) d *= omega;
 }
@@ -1052,6 +1058,8 @@ int TIM1_CONCLURE(const Histoire& h, PasHistoire& p, int ier) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
   } else if (ier == TIM1_NON_CONVERGENCE || ier == TIM1_CONSTANTES) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, ier);  // the step and its residual said by the run
+  } else if (ier == TIM1_REFUSEE) {
+    // Said with its reason where it was refused.
   } else if (ier != 0 || ier_env != 0) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
     ier = TG::TIM_ECHEC_BD;

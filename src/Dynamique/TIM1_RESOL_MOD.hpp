@@ -37,9 +37,14 @@ namespace TIM1_RESOL_MOD {
 // the run and its data; the base and the convoys.
 inline constexpr int TIM1_MSG_CALCUL = 3015, TIM1_MSG_BASE = 3016;
 
+// The bounds of the relaxation factor of the corrections in a step of the
+// incremental scheme (Aitken's factor, from the last two corrections).
+inline constexpr double TIM1_OMEGA_MIN = 0.1, TIM1_OMEGA_MAX = 10.0;
+
 enum Statut : int {
   TIM1_OK = 0,
   TIM1_CONSTANTES = 1,    // time step not positive, alpha out of range, table not increasing
+  TIM1_REFUSEE = 2,       // the history refused before its steps, the reason said by who refused it
   TIM1_RESOLUTION = 20,   // the solve by KT (or by the mass system) failed
   TIM1_DIVERGENCE = 30,   // |u| > 1e10, or a value not finite
 };
