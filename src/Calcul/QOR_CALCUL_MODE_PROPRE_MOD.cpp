@@ -323,6 +323,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
     ier = P::PILOTE_ECHEC;
     return;
   }
+  if (e == 0) P::PIL_SIGNALER_DEUX_SENS(KA, c, false);
   if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);
