@@ -1013,6 +1013,7 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
       "  . Coefficient de Poisson :  0.20000    ",
       "  . Poids volumique        :   25.000    ",
       "  . Coef. dilat. thermique :  0.10000E-04",
+      "     . acceleration               :  9.8100    ",  // the masses' g, the law's 9.81
       "",
   };
   EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
