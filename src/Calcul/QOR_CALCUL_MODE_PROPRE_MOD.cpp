@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -207,7 +208,8 @@ void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_
 
 // Builds K and KC, then M from the mass store; status 1 after 3013 messages.
 // Special bars take part with their springs at their initial stiffness.
-void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc) {
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc,
+                            QOR_DYN_PRODUIT_M_AU_MOD::MassesEntrainees* entrainees) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
   const bool speciales = QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB);
@@ -230,6 +232,11 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 8, 0);
     ier = MP_ECHEC;
   }
+  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
+  if (entrainees == nullptr) return;
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
+  *entrainees = QOR_DYN_PRODUIT_M_AU_MOD::DYN_MASSES_ENTRAINEES_MAGASIN(masses.source(), 0, ndl, ndof, KB, WB, ier);
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
 }
 
@@ -240,7 +247,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   // sides it solves: no copy of K is made for it (31 MB on a 20,000-node
   // deck); the inverse iteration's residuals take theirs from KC.
   const bool inverse = MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE;
-  MP_CONSTRUIRE_MATRICES(KB, WB, ier, inverse);
+  QOR_DYN_PRODUIT_M_AU_MOD::MassesEntrainees entrainees;
+  MP_CONSTRUIRE_MATRICES(KB, WB, ier, inverse, &entrainees);
   if (ier != 0) return;
   MP_BANDEAU(" -- calcul des modes propres --");
   // K's factors kept in the run's context: the spectral run that follows on
@@ -248,6 +256,9 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   // factorising it again.
   D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB, false, nullptr, facteurs_k);
   if (!inverse) op.multiplier_kc = nullptr;  // no KC to multiply by
+  // The participations and total masses of the mass the ground moves.
+  op.masses_influence = std::move(entrainees.mr);
+  op.masses_totales = std::move(entrainees.totales);
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
@@ -312,6 +323,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
     ier = P::PILOTE_ECHEC;
     return;
   }
+  if (e == 0) P::PIL_SIGNALER_DEUX_SENS(KA, c, false);
   if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);

@@ -35,6 +35,12 @@ std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
   return r;
 }
 
+// The caller gave the products of the mass that moves with the ground for
+// every direction.
+bool LOC_MASSES_DONNEES(const Operateurs& op) {
+  return op.masses_influence.size() == std::size_t(op.ndl) + 1 && op.masses_totales.size() == op.masses_influence.size();
+}
+
 // Seed of the start vectors: the same at every call.
 constexpr unsigned D1_GRAINE = 12345u;
 
@@ -79,6 +85,11 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
   LOC_MassesInfluence mr(ndl + 1);
   std::vector<double> totales(ndl + 1);
   for (std::size_t d = 0; d <= ndl; ++d) {
+    if (LOC_MASSES_DONNEES(op)) {
+      mr[d] = op.masses_influence[d];
+      totales[d] = op.masses_totales[d];
+      continue;
+    }
     const auto r = LOC_INFLUENCE(op, int(d));
     mr[d].resize(n);
     op.multiplier_m(r, mr[d]);
@@ -642,6 +653,7 @@ double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1
 }
 
 double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int d) {
+  if (LOC_MASSES_DONNEES(op)) return d >= 0 && d <= op.ndl ? op.masses_totales[std::size_t(d)] : 0.0;
   const auto r = LOC_INFLUENCE(op, d);
   return LOC_PRODUIT_MASSE_MODALE(op, r, r);
 }
@@ -649,6 +661,8 @@ double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int d) {
 double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const double> phi, int d) {
   const double m = LOC_PRODUIT_MASSE_MODALE(op, phi, phi);
   if (m == 0.0) return 0.0;
+  if (LOC_MASSES_DONNEES(op))
+    return d >= 0 && d <= op.ndl ? LOC_P_SCAL_VECT(phi, op.masses_influence[std::size_t(d)]) / m : 0.0;
   return LOC_PRODUIT_MASSE_MODALE(op, phi, LOC_INFLUENCE(op, d)) / m;
 }
 

@@ -79,6 +79,12 @@ struct Operateurs {
   std::vector<char> bloque;
   // Number of equations whose diagonal mass is not zero.
   int nb_masse_non_nul = 0;
+  // M r_d for the influence vectors of d = 0..NDL with the whole mass that
+  // moves with the ground (the terms coupling the free directions to the
+  // supports included, blocked rows 0), and the total mass of each
+  // direction; when empty, M r_d and r_d' M r_d are taken from multiplier_m.
+  std::vector<std::vector<double>> masses_influence;
+  std::vector<double> masses_totales;
   // multiplier_kc and multiplier_m may run on several threads at once, each
   // call on its own vectors.
   bool produits_concurrents = false;

@@ -1068,6 +1068,7 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
       "  . Coefficient de Poisson :  0.20000    ",
       "  . Poids volumique        :   25.000    ",
       "  . Coef. dilat. thermique :  0.10000E-04",
+      "     . acceleration               :  9.8100    ",  // the masses' g, the law's 9.81
       "",
   };
   EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
@@ -2128,8 +2129,12 @@ TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
   } cas[] = {
       {"noeud", "RESULTATS CHARG 1 APPUI TOUT\nNOEUD 5 20 0\nFINIR\n",
        {" attention : NOEUD lu comme suite de RESULTATS ; si c est une commande, ecrire FIN seul sur la ligne d avant\n NOEUD 5 20 0\n"}, {}},
+      // A line whose words a request may all take goes on with it, said; a
+      // line holding a word no request takes (DX) is the next command, the
+      // requests before it listed.
       {"barre et appui", "RESULTATS CHARG 1 NOEUD 1\nBARRE 2\nAPPUI 1 NOEUD 1 DX DY\nFINIR\n",
-       {"attention : BARRE lu comme suite de RESULTATS", "attention : APPUI lu comme suite de RESULTATS"}, {}},
+       {"attention : BARRE lu comme suite de RESULTATS", "--- RESULTATS DU CHARGEMENT :        1 ---"},
+       {"attention : APPUI lu comme suite de RESULTATS", " erreur :"}},
       // FIN ends the listing: the line after it defines node 5.
       {"fin", "RESULTATS CHARG 1 APPUI TOUT\nFIN\nNOEUD\n5 20 0\nLISTER NOEUD\nFINIR\n",
        {"\n          5   20.0000000"}, {"lu comme suite", " erreur :"}},
@@ -2186,6 +2191,28 @@ TEST_F(Programme, ResultsWordsThatAreCommandsWarnAfterARequest) {
     }
     EXPECT_EQ(sortie_.find(" erreur :"), std::string::npos) << sortie_;
   }
+}
+
+// A spectrum defined on the line after RESULTATS MODE FREQUENCES, without
+// FIN: its words (EUROCODE, CQC) are none of a request's, so the line ends
+// the request and defines the spectrum and its case, which run; the modes
+// are listed before it.
+TEST_F(Programme, ASpectrumAfterAModeRequestIsDefined) {
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele = modele.substr(0, modele.find("RESULTATS\n"));
+  DONNEES("m.qor", modele + "LISTING 'm.lis'\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\nRESULTATS MODE FREQUENCES\n"
+                            "SPECTRE 1 EUROCODE HORIZONTALE AX 2.0 SOL 1.2 PERIODE 0.15 0.5 2. 4.\n"
+                            "  VERTICALE AX 1.8 PERIODE 0.05 0.15 1. 4.\n"
+                            "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0. QUADRATIQUE\nEXECUTER SPECT\n"
+                            "RESULTATS SPECT 10 APPUI\nFIN\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"m.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
+  const std::string l = LIRE(dir_ / "m.lis");
+  const std::size_t modes = l.find("--- RESULTATS DU MODE PROPRE :        1 ---");
+  const std::size_t spectre = l.find("--- RESULTATS REPONSE SPECTRALE :       10 ---");
+  ASSERT_NE(modes, std::string::npos) << l;
+  ASSERT_NE(spectre, std::string::npos) << l;
+  EXPECT_LT(modes, spectre);
 }
 
 // The settings of a mode run given with EXECUTER MODE reach it: the count,
