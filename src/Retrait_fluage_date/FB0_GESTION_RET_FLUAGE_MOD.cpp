@@ -364,7 +364,10 @@ int FB0_ECRIRE_PAS(std::int32_t barre, std::int32_t point, const std::vector<Fib
 // plus the fibre's accumulated stress. With eps_j its free strain
 // (shortening +), the section takes the axial strain -sum a eps, the
 // curvature sum b eps (and -sum g eps about y), and fibre j keeps the stress
-// Eb (y kz - e0 [- z ky] - eps_j) of the compatible strain minus its own.
+// Eb (y kz - e0 [- z ky] - eps_j) of the compatible strain minus its own; a
+// grid, which carries no axial force, shortens freely by the fibres' mean
+// free strain (e0 = -sum SI eps / sum SI in that stress), though it has no
+// axial strain to impose on its bars.
 void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, std::int32_t barre,
                                           const BetonBarre& beton, std::int32_t nb_sets, double dt, double t,
                                           Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier,
@@ -427,6 +430,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     double& kz = XF[std::size_t(2 * ndl - 1)];   // curvature about z
     double ky_nul = 0.0;
     double& ky = type_pb == QOR_TYPE_PB::PB_ESPACE ? XF[10] : ky_nul;  // curvature about y
+    double poids = 0.0, moyenne = 0.0;  // sum SI, sum SI eps
     for (std::size_t j = 0; j < f.size(); ++j) {
       FibrePas& fj = f[j];
       const double y = fj.YI, z = fj.ZI;
@@ -451,8 +455,13 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
       e0 -= a * fj.libre;
       kz += bz * fj.libre;
       ky -= g * fj.libre;
+      poids += fj.SI, moyenne += fj.SI * fj.libre;
     }
-    for (FibrePas& fj : f) fj.CTI = beton.Eb * (fj.YI * kz - e0 - fj.ZI * ky - fj.libre);
+    // A grid has no axial force: the mean of its fibres' free strains is
+    // free to take place, as a frame's axis takes it; it stresses no fibre.
+    const double e0_fibres =
+        type_pb == QOR_TYPE_PB::PB_GRILLE ? (poids > 0.0 ? -moyenne / poids : 0.0) : e0;
+    for (FibrePas& fj : f) fj.CTI = beton.Eb * (fj.YI * kz - e0_fibres - fj.ZI * ky - fj.libre);
     ier = FB0_ECRIRE_PAS(barre, point, f);
     if (ier != 0) return void(origine = Echec::FIBRES);
     // the segment from the previous point (or a constant one from the origin)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,16 @@ double F_INV(double r, double bH = BH) {
 // sqrt(fcm) / (0.1 + t0^0.2), phiRH = (1 + (1 - RH/100) / (0.1 h0^0.333333)
 // a1) a2, bH = min(1500 a3, 250 a3 + 1.5 h0 (1 + (0.012 RH)^18)), a1, a2, a3
 // = (35/fcm)^0.7, 0.2, 0.5; a stress change ds adds phi ds / 1.05 E.
-double PHI_EC2(double t) {
+// The same at another humidity hr (%).
+double PHI_EC2_HR(double t, double hr) {
   const double a1 = std::pow(35 / FCM, 0.7), a2 = std::pow(35 / FCM, 0.2);
-  const double phiRH = (1 + (1 - RH / 100) / (0.1 * std::pow(H0, 0.333333)) * a1) * a2;
+  const double phiRH = (1 + (1 - hr / 100) / (0.1 * std::pow(H0, 0.333333)) * a1) * a2;
   return phiRH * 16.8 / std::sqrt(FCM) / (0.1 + std::pow(t, 0.2));
 }
+double PHI_EC2(double t) { return PHI_EC2_HR(t, RH); }
 const double A3 = std::sqrt(35 / FCM);
-const double BH_EC2 = std::min(1500 * A3, 250 * A3 + 1.5 * H0 * (1 + std::pow(0.012 * RH, 18)));
+double BH_EC2_HR(double hr) { return std::min(1500 * A3, 250 * A3 + 1.5 * H0 * (1 + std::pow(0.012 * hr, 18))); }
+const double BH_EC2 = BH_EC2_HR(RH);
 
 struct Loi {
   double (*phi)(double);
@@ -440,11 +444,12 @@ TEST_F(Fluage, AValueRefusedAtTheDefinitionStopsTheLawThatNeedsIt) {
     EXPECT_EQ(EXECUTER({"c.qor"}), 1) << sortie_;
     EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : valeur refusee : materiau 1, ") + k.refus), 1u)
         << sortie_;
-    if (k.mot)
+    if (k.mot) {
       EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : materiau :         1 ") + k.mot +
                                                 " refuse a sa definition, que sa loi de fluage ou de retrait demande"),
                 1u)
           << sortie_;
+    }
     EXPECT_EQ(essai_qor::COMPTER(sortie_, "refuse a sa definition"), k.mot ? 1u : 0u) << sortie_;
     ouvrir_base();
     EXPECT_NEAR(reaction(phase(1), 1, 1), 3.0 / 8 * 125 * 10, 1e-6 * 468.75);
@@ -805,3 +810,123 @@ TEST_F(Fluage, CreepIsTakenAtTheStudySections) {
 }
 
 }  // namespace
+
+// ---- the same beam as a plane frame, a grid and a space frame ---------------------------------
+
+namespace jumeaux {
+
+// A section by the constants its three writings need: area, second moment
+// and face distances of its vertical bending (upper face V, lower W), and
+// the second moment and half width of its lateral bending (space frame).
+struct Section {
+  const char* nom;
+  double A, I, V, W, Ilat, b;
+};
+// A rectangle of width bw and depth h, and a rectangle with a rectangular
+// hole (a box: outer bw x h, walls t), by hand.
+Section RECTANGLE(double bw, double h) {
+  return {"rectangle", bw * h, bw * h * h * h / 12, h / 2, h / 2, h * bw * bw * bw / 12, bw / 2};
+}
+Section CAISSON(double bw, double h, double t) {
+  const double bi = bw - 2 * t, hi = h - 2 * t;
+  return {"caisson", bw * h - bi * hi, (bw * h * h * h - bi * hi * hi * hi) / 12, h / 2, h / 2,
+          (h * bw * bw * bw - hi * bi * bi * bi) / 12, bw / 2};
+}
+// A T: a flange bf x tf on a web bw x (h - tf), its centroid tf/2 and
+// tf + (h - tf)/2 below the top weighted by the two areas.
+Section TE(double bf, double tf, double bw, double h) {
+  const double a1 = bf * tf, a2 = bw * (h - tf), A = a1 + a2;
+  const double y1 = tf / 2, y2 = tf + (h - tf) / 2, V = (a1 * y1 + a2 * y2) / A;
+  const double I = bf * tf * tf * tf / 12 + a1 * (V - y1) * (V - y1) + bw * std::pow(h - tf, 3) / 12 +
+                   a2 * (y2 - V) * (y2 - V);
+  return {"te", A, I, V, h - V, (tf * bf * bf * bf + (h - tf) * bw * bw * bw) / 12, bf / 2};
+}
+
+// A frame type: its option, how a node, the section, the supports and a
+// downward load are written, and where its vertical displacement and its
+// axial displacement (-1: none) stand among a node's values. Per-fibre
+// values are given per face (upper, lower): a space frame's four fibres
+// take the upper face's for fibres 1 and 2 (local z > 0) and the lower
+// face's for fibres 3 and 4.
+struct Ossature {
+  const char* option;
+  int vertical, axial;
+};
+const Ossature PLAN{"PLAN", 1, 0}, GRILLE{"GRILLE", 1, -1}, ESPACE{"ESPACE", 2, 0};
+
+std::string PAR_FIBRE(const Ossature& o, const std::string& haut, const std::string& bas) {
+  return &o == &ESPACE ? haut + " " + haut + " " + bas + " " + bas : haut + " " + bas;
+}
+
+// A simply supported beam of 10 m in 4 bars, its two faces exposed each to
+// its own humidity (50 % above, 80 % below), put in service at the age of
+// 28 days (phase 1, with `charge` in it), continued to the date 9972
+// (phase 2: the age of 10,000 days). `lois` are the material's laws.
+std::string POUTRE(const Ossature& o, const Section& s, const std::string& lois, const std::string& charge) {
+  const bool espace = &o == &ESPACE, grille = &o == &GRILLE;
+  std::string d = std::string("ERREUR 'jumeau.err'\nSTRUCTURE 5 4 2\nOPTIONS ") + o.option + "\nNBPTE 20\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) d += std::to_string(i + 1) + " " + std::to_string(2.5 * i) + (espace ? " 0 0\n" : " 0\n");
+  d += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nCARAC\nTOUT ";
+  char c[300];
+  if (grille)
+    std::snprintf(c, sizeof c, "IX %.12g IY %.12g VZ %.12g WZ %.12g\n", s.I, s.I, s.V, s.W);
+  else if (espace)
+    std::snprintf(c, sizeof c, "SX %.12g IX %.12g IY %.12g IZ %.12g VY %.12g WY %.12g VZ %.12g WZ %.12g\n", s.A, s.I,
+                  s.I, s.Ilat, s.b, s.b, s.V, s.W);
+  else
+    std::snprintf(c, sizeof c, "SX %.12g IZ %.12g VY %.12g WY %.12g\n", s.A, s.I, s.V, s.W);
+  d += c;
+  d += grille ? "APPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 5 DZ\n"
+              : espace ? "APPUI\n1 NOEUD 1 DX DY DZ RX\n2 NOEUD 5 DY DZ\n" : "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n";
+  d += "MATERIAU 1 'C35'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 0\n" + lois + "\nHYGROMETRIE " +
+       PAR_FIBRE(o, "50", "80") + "\nH0 300\nMATERIAUX\nTOUT MATERIAU 1\n";
+  d += "PHASAGE 1 'service'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\n" + charge + "FIN PHASAGE\n";
+  d += "PHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 9972\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  return d;
+}
+
+const Section SECTIONS[] = {RECTANGLE(0.4, 1.0), TE(2.0, 0.2, 0.4, 1.0), CAISSON(2.0, 1.0, 0.2)};
+const Ossature* OSSATURES[] = {&PLAN, &GRILLE, &ESPACE};
+
+}  // namespace jumeaux
+
+// The same beams loaded by 20 kN/m from the age of 28 days, creep alone
+// (FLUAGE EC2 SIGNE OUI): statically determinate, each fibre creeps under
+// its constant stress phi(t, 28) s / (1.05 E), phi of EN 1992-1-1 annex B
+// with its own face's humidity, so that the section's creep curvature is
+// M (phi_50 V' + phi_80 W') / (1.05 E I (V' + W')), V' and W' the fibres'
+// distances (the rule of each frame type puts them in proportion to the
+// faces'). The program takes the curvature linear between the bar ends;
+// the mid-span creep deflection is that curvature integrated against the
+// virtual moment, in every frame type. (The grid kept the mean of its two
+// fibres' creep as a restrained stress, which crept in turn: 1.1 % short.)
+TEST_F(Fluage, TwoHumiditiesCreepTheLoadedBeamAlikeInEveryFrame) {
+  using namespace jumeaux;
+  constexpr double L = 10, q = 20;
+  const double phi50 = PHI_EC2_HR(28, 50) * F(9972, BH_EC2_HR(50)), phi80 = PHI_EC2_HR(28, 80) * F(9972, BH_EC2_HR(80));
+  for (const Section& s : SECTIONS) {
+    // the fibres' distances are in the faces' proportion: weights V / h, W / h
+    const double k = (phi50 * s.V + phi80 * s.W) / (s.V + s.W) / (1.05 * E * s.I);
+    // M linear between the bar ends (2.5 m) against x/2 on [0, 5]: Simpson
+    // is exact on each bar for the product of two linear functions
+    auto M = [&](double x) { return q * x * (L - x) / 2; };
+    double fleche = 0;
+    for (int b = 0; b < 2; ++b) {
+      const double x0 = 2.5 * b, x1 = x0 + 2.5, xm = (x0 + x1) / 2;
+      auto f = [&](double x, double m) { return m * x / 2; };
+      fleche += 2.5 / 6 * (f(x0, M(x0)) + 4 * f(xm, (M(x0) + M(x1)) / 2) + f(x1, M(x1)));
+    }
+    fleche *= 2 * k;  // both halves
+    for (const Ossature* o : OSSATURES) {
+      SCOPED_TRACE(std::string(s.nom) + " " + o->option);
+      DONNEES("jumeau.qor", POUTRE(*o, s, "RETRAIT NON\nFLUAGE EC2 SIGNE OUI",
+                                   std::string("CHARG\nBARRE 1 A 4 UNIFORME ") + (o == &PLAN ? "FY" : "FZ") +
+                                       " -20\n"));
+      ASSERT_EQ(EXECUTER({"jumeau.qor"}), 0) << sortie_;
+      ouvrir_base();
+      const double fluage = deplacement(phase(2), 3, o->vertical) - deplacement(phase(1), 3, o->vertical);
+      EXPECT_NEAR(fluage, -fleche, 1e-4 * fleche);
+      fermer_base();
+    }
+  }
+}
