@@ -890,6 +890,44 @@ const Ossature* OSSATURES[] = {&PLAN, &GRILLE, &ESPACE};
 
 }  // namespace jumeaux
 
+// The faces of a simply supported beam given the final drying shrinkages
+// 4e-4 above and 1e-4 below (RETRAIT EC2 RETFINAL, h0 300 mm, from 28 to
+// 10,000 days), with creep in tension and compression (FLUAGE EC2 SIGNE
+// OUI): a free strain linear from face to face, which bends the section by
+// the faces' difference over the depth, kappa = 3e-4 (r(10000) - r(28)) /
+// (V + W), r(a) = a / (a + 0.04 h0^1.5), and stresses no fibre, so that creep
+// changes nothing: the middle goes down kappa L^2 / 8 whatever the section
+// (a rectangle, a T, a box) and however the beam is written. Its axis (plane
+// and space frames) shortens by the free strain at the centroid, which adds
+// to the faces' the autogenous shrinkage 2.5 (fck - 10) 1e-6 (e^(-0.2
+// sqrt 28) - e^(-0.2 sqrt 10000)). (Each face's shrinkage put on a fibre at the
+// radius of gyration curved the plane and space frames 1/u times too much,
+// sqrt(3) for the rectangle; the grid, creeping under the restrained mean
+// shrinkage it kept, came 29 % short.)
+TEST_F(Fluage, DifferentialShrinkageBendsEveryFrameByTheDifferenceOverTheDepth) {
+  using namespace jumeaux;
+  constexpr double L = 10;
+  auto r = [](double a) { return a / (a + 0.04 * std::pow(H0, 1.5)); };
+  const double dr = r(10000) - r(28);
+  const double autogene = 2.5 * (35 - 10) * 1e-6 * (std::exp(-0.2 * std::sqrt(28.0)) - std::exp(-0.2 * 100.0));
+  for (const Section& s : SECTIONS)
+    for (const Ossature* o : OSSATURES) {
+      SCOPED_TRACE(std::string(s.nom) + " " + o->option);
+      DONNEES("jumeau.qor", POUTRE(*o, s, "RETRAIT EC2 RETFINAL " + PAR_FIBRE(*o, "4E-4", "1E-4") +
+                                              "\nFLUAGE EC2 SIGNE OUI", ""));
+      ASSERT_EQ(EXECUTER({"jumeau.qor"}), 0) << sortie_;
+      ouvrir_base();
+      const R::RESU_STR p = phase(2);
+      const double h = s.V + s.W, kappa = 3e-4 * dr / h;
+      EXPECT_NEAR(deplacement(p, 3, o->vertical), -kappa * L * L / 8, 1e-4 * kappa * L * L / 8);
+      if (o->axial >= 0) {
+        const double centre = 1e-4 * dr + 3e-4 * dr * s.W / h + autogene;
+        EXPECT_NEAR(deplacement(p, 5, o->axial), -centre * L, 1e-4 * centre * L);
+      }
+      fermer_base();
+    }
+}
+
 // The same beams loaded by 20 kN/m from the age of 28 days, creep alone
 // (FLUAGE EC2 SIGNE OUI): statically determinate, each fibre creeps under
 // its constant stress phi(t, 28) s / (1.05 E), phi of EN 1992-1-1 annex B
