@@ -22,6 +22,7 @@
 
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "PROGRAMME_CALCUL.hpp"
+#include "Prec/CBJ_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
@@ -966,5 +967,61 @@ TEST_F(Fluage, TwoHumiditiesCreepTheLoadedBeamAlikeInEveryFrame) {
       EXPECT_NEAR(fluage, -fleche, 1e-4 * fleche);
       fermer_base();
     }
+  }
+}
+
+// A bonded straight tendon 0.3 m below the axis of a simply supported beam
+// of 10 m (4 bars of 2.5 m, I = 0.072 m4, faces 0.6 m from the axis) loaded
+// at 2.5 and 7.5 m by 100 kN each from the age of 28 days,
+// creeping to 10,000 days (FLUAGE EC2 SIGNE OUI): between the loads the
+// moment is M = 250 kN.m, so the fibre at the tendon creeps under its
+// constant tension M e / I to phi(t, 28) M e / (1.05 E I), and the tendon,
+// bonded to it, gains Ep times that. Its area is so small (3e-9 m2) that
+// its own force changes nothing of the bending. A grid, which has no axial
+// force, and a plane frame, whose axis carries none here, give it alike.
+// (The grid's tendon took no strain at all from its concrete.)
+TEST_F(Fluage, ABondedTendonTakesTheCreepOfItsFibreInAGridAsInAPlaneFrame) {
+  auto donnees = [](bool grille) {
+    std::string d = std::string("ERREUR 'cable.err'\nSTRUCTURE 5 4 2\nOPTIONS ") + (grille ? "GRILLE" : "PLAN") +
+                    "\nNBPTE 20\nNOEUD\n1 0 0\n2 2.5 0\n3 5 0\n4 7.5 0\n5 10 0\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n";
+    d += grille ? "CARAC\nTOUT IX 0.05 IY 0.072 VZ 0.6 WZ 0.6\nAPPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 5 DZ\n"
+                : "CARAC\nTOUT SX 0.6 IZ 0.072 VY 0.6 WY 0.6\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n";
+    d += "MATERIAU 1 'C35'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 0\nFLUAGE EC2 SIGNE OUI\nHYGROMETRIE 70 H0 300\n"
+         "MATERIAUX\nTOUT MATERIAU 1\n"
+         "PRECONTRAINTE 1 'T'\nSECTION 3E-9 TENSION 1.4E6 YOUNG 1.95E8\nFROTTEMENT PHI 0. PSI 0.\nRENTREE 0.\n"
+         "CABLE 1 'c'\nBARRE 1 A 4\nPRECONTRAINTE 1\nTENSION ORIGINE\nPASTRACE 0.25\nTRACE\n";
+    for (int i = 0; i <= 20; ++i) d += std::to_string(0.5 * i) + (grille ? " 0 -0.3\n" : " -0.3\n");
+    const char* f = grille ? "FZ" : "FY";
+    return d + "PHASAGE 1 'charge'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nNOEUD 2 " + f +
+           " -100\nNOEUD 4 " + f + " -100\nTENDRE CABLE 1 INJECTER\nFIN PHASAGE\n"
+           "PHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 9972\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  };
+  const double gain = 1.95e8 * PHI_EC2(28) * F(9972, BH_EC2) * 250 * 0.3 / (1.05 * E * 0.072);
+  for (const bool grille : {true, false}) {
+    SCOPED_TRACE(grille ? "grillage" : "portique plan");
+    DONNEES("cable.qor", donnees(grille));
+    ASSERT_EQ(EXECUTER({"cable.qor"}), 0) << sortie_;
+    ouvrir_base();
+    CBJ_MOD::CB1 cb1;
+    CBJ_MOD::CB3 cb3;
+    bool t1 = false, t3 = false;
+    int ier = 0;
+    CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 1, CBJ_MOD::TAB_CB, 2, grille ? 220 : 210, t1, ier);
+    CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 2, t3, ier);
+    ASSERT_TRUE(t1 && t3 && ier == 0);
+    int vus = 0;
+    for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
+      CBJ_MOD::POINT_CB1 p{};
+      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
+      CBJ_MOD::POINT_CB3 q{};
+      bool ok = false;
+      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+      // the points between the loads, a piece of cable off them
+      if (std::fabs(p.XYZ_POINT[0] - 5) > 1.8) continue;
+      ++vus;
+      EXPECT_NEAR(q[CBJ_MOD::SIGMA_PROB] - 1.4e6, gain, 1e-3 * gain) << "x " << p.XYZ_POINT[0];
+    }
+    EXPECT_GT(vus, 4);
+    fermer_base();
   }
 }
