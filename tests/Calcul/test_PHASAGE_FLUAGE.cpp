@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Prec/POINTS_CABLE.hpp"
 #include "PROGRAMME_CALCUL.hpp"
-#include "Prec/CBJ_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
@@ -1002,24 +1002,14 @@ TEST_F(Fluage, ABondedTendonTakesTheCreepOfItsFibreInAGridAsInAPlaneFrame) {
     DONNEES("cable.qor", donnees(grille));
     ASSERT_EQ(EXECUTER({"cable.qor"}), 0) << sortie_;
     ouvrir_base();
-    CBJ_MOD::CB1 cb1;
-    CBJ_MOD::CB3 cb3;
-    bool t1 = false, t3 = false;
-    int ier = 0;
-    CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 1, CBJ_MOD::TAB_CB, 2, grille ? 220 : 210, t1, ier);
-    CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 2, t3, ier);
-    ASSERT_TRUE(t1 && t3 && ier == 0);
+    const auto points = qor_test_cables::POINTS_CABLE(1, 2, 2, grille ? 220 : 210);
+    ASSERT_FALSE(points.empty());
     int vus = 0;
-    for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
-      CBJ_MOD::POINT_CB1 p{};
-      CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
-      CBJ_MOD::POINT_CB3 q{};
-      bool ok = false;
-      CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
+    for (const auto& p : points) {
       // the points between the loads, a piece of cable off them
-      if (std::fabs(p.XYZ_POINT[0] - 5) > 1.8) continue;
+      if (std::fabs(p.xyz[0] - 5) > 1.8) continue;
       ++vus;
-      EXPECT_NEAR(q[CBJ_MOD::SIGMA_PROB] - 1.4e6, gain, 1e-3 * gain) << "x " << p.XYZ_POINT[0];
+      EXPECT_NEAR(p.sigma - 1.4e6, gain, 1e-3 * gain) << "x " << p.xyz[0];
     }
     EXPECT_GT(vus, 4);
     fermer_base();
