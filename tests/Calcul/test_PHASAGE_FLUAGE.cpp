@@ -1015,3 +1015,53 @@ TEST_F(Fluage, ABondedTendonTakesTheCreepOfItsFibreInAGridAsInAPlaneFrame) {
     fermer_base();
   }
 }
+
+// Creep and shrinkage are followed at the study sections: a date change
+// whose creeping bars have none that keeps forces (NBPTE too small for the
+// bars given after it, SECTIONS keeping displacements alone) is refused,
+// naming them, and the phasing stops there rather than listing the bars as
+// if they did not creep (the tie kept half its creep shortening, unmarked).
+// Bars that neither creep nor shrink need none; a bar that only shrinks
+// needs a section, of any kind; a phasing without a date creeps nothing and
+// runs.
+TEST_F(Fluage, ADateRefusesTheBarsItCannotFollowNamingThem) {
+  struct Cas {
+    const char* quoi;
+    const char* nbpte;
+    const char* sections;
+    const char* lois;
+    const char* date;
+    const char* barres;  // named by the refusal; nullptr: the date runs
+  } cas[] = {
+      {"NBPTE trop petit", "4", "", "FLUAGE EC2", "DATE 100\n", "3 A 4"},
+      {"sections sans efforts", "20", "SECTIONS REMPLACER\nEFFORT DEPLA 1, 3 SECTION RELATIF 0, 1\nDEPLA 2, 4 SECTION RELATIF 0, 0.5, 1\n", "FLUAGE EC2", "DATE 100\n",
+       "2, 4"},
+      {"retrait seul, sections sans efforts", "20", "SECTIONS REMPLACER\nEFFORT DEPLA 1, 3 SECTION RELATIF 0, 1\nDEPLA 2, 4 SECTION RELATIF 0, 0.5, 1\n",
+       "RETRAIT EC2\nFLUAGE NON", "DATE 100\n", nullptr},
+      {"retrait seul sans sections", "4", "", "RETRAIT EC2\nFLUAGE NON", "DATE 100\n", "3 A 4"},
+      {"sans date", "4", "", "FLUAGE EC2", "", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DONNEES("sec.qor", std::string("ERREUR 'sec.err'\nSTRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE ") + c.nbpte +
+                           "\nNOEUD\n1 0. 0.\n2 2. 0.\n3 4. 0.\n4 6. 0.\n5 8. 0.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n"
+                           "CARAC\nTOUT SX 0.5 IZ 0.04 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n" +
+                           c.sections +
+                           "MATERIAU 1 'C30'\nYOUNG EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 0\n" + c.lois +
+                           "\nHYGROMETRIE 60 H0 250\nMATERIAUX\nTOUT MATERIAU 1\n"
+                           "PHASAGE 1 'charge'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 14\nCHARG\n"
+                           "NOEUD 5 FX -3000.\n" + c.date + "CHARG\nNOEUD 5 FX 0.\nFIN PHASAGE\n"
+                           "EXECUTER PHASAGE\nFINIR\n");
+    EXECUTER({"sec.qor"});
+    const std::string refus = "erreur : fluage et retrait : barres " + std::string(c.barres ? c.barres : "") +
+                              " sans section d'etude qui garde les efforts";
+    if (c.barres) {
+      EXPECT_EQ(essai_qor::COMPTER(sortie_, refus), 1u) << sortie_;
+      EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)
+          << sortie_;
+    } else {
+      EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : fluage et retrait"), 0u) << sortie_;
+      EXPECT_EQ(sortie_.find("changement de date"), std::string::npos) << sortie_;
+    }
+  }
+}
