@@ -204,6 +204,78 @@ double CONTINUITE(const Loi& loi = CEB, double fin = 10000, int pas = 4000, bool
   return X;
 }
 
+// Two spans of 20 m of two concretes, span i put in service under its
+// weight at the date 0 at the age a[i], made continuous over the pier at
+// the date dj: the hogging moment X at the date `fin` by the history scheme
+// followed here (each span's fibres at their own ages; X holds the sum of
+// the spans' creep rotations at the pier since dj, X 2L/3EI), in `pas`
+// steps after the joint.
+double CONTINUITE_AGES(std::array<double, 2> a, double dj, double fin, int pas, const Loi& loi) {
+  constexpr double L = 20;
+  std::array<Travee, 2> s{Travee(L, 400), Travee(L, 400)};
+  double X = 0;
+  std::array<double, 2> r_joint{};
+  auto t = AGES(0, dj, 500);
+  const auto apres = AGES(dj, fin, pas);
+  t.insert(t.end(), apres.begin() + 1, apres.end());
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    std::array<double, 2> r{};
+    for (std::size_t i = 0; i < 2; ++i)
+      r[i] = s[i].pas([&](double x) { return W * x * (L - x) / 2 - X * x / L; }, [](double x) { return x / L; },
+                      a[i] + t[k], t[k + 1] - t[k], true, loi);
+    if (t[k + 1] <= dj + 1e-9)
+      r_joint = r;
+    else
+      X = 3 * E * I / (2 * L) * (r[0] - r_joint[0] + r[1] - r_joint[1]);
+  }
+  return X;
+}
+
+// The same moment by step-by-step superposition (linear creep, each change
+// of stress creeping on by the law's phi(t, t0) = phi0(t0) F(t - t0) at the
+// age of its span): the spans' weight since the date 0 and each increment
+// of X from the start of its step; the rotation at the pier of a span is
+// W L^3/24EI under its weight and X L/3EI under X.
+double CONTINUITE_AGES_SUPERPOSITION(std::array<double, 2> a, double dj, double fin, int pas, const Loi& loi) {
+  constexpr double L = 20;
+  auto phi = [&](std::size_t i, double d, double d0) { return loi.phi(a[i] + d0) * F(d - d0, loi.bH) / loi.kE; };
+  const auto t = AGES(dj, fin, pas);
+  std::vector<double> X{0.0};
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    double d = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+      d += W * L * L * L / 24 * (phi(i, t[k], 0) - phi(i, t[0], 0));
+      for (std::size_t j = 1; j < k; ++j) d -= (X[j] - X[j - 1]) * L / 3 * phi(i, t[k], t[j - 1]);
+    }
+    X.push_back(d / (2 * L / 3));
+  }
+  return X.back();
+}
+
+// Two spans of 20 m of n bars each (nodes 1 to n + 1, n + 2 to 2n + 2) and,
+// between them, the stiff joint 2n + 1 of length `joint` over the pier's
+// bearings 2 and 3 (the spans of material 1, given by the caller with the
+// rest of `beton`, the joint of material 2), sections at the quarters of
+// every bar: the data up to the supports.
+std::string DEUX_TRAVEES(int n, double joint, const std::string& beton) {
+  const double l = 20.0 / n;
+  const std::string nb = std::to_string(2 * n), j = std::to_string(2 * n + 1);
+  std::string m = "ERREUR 'travees.err'\nSTRUCTURE " + std::to_string(2 * n + 2) + " " + j + " 4\nOPTIONS PLAN\n" +
+                  "NBPTE " + std::to_string(5 * (2 * n + 1)) + "\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) m += std::to_string(1 + i) + " " + std::to_string(l * i) + " 0.\n";
+  for (int i = 0; i <= n; ++i) m += std::to_string(n + 2 + i) + " " + std::to_string(20 + joint + l * i) + " 0.\n";
+  m += "BARRE\n";
+  for (int i = 1; i <= n; ++i) m += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+  for (int i = 1; i <= n; ++i)
+    m += std::to_string(n + i) + " " + std::to_string(n + 1 + i) + " " + std::to_string(n + 2 + i) + "\n";
+  m += j + " " + std::to_string(n + 1) + " " + std::to_string(n + 2) + "\n";
+  m += beton + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
+  m += "MATERIAUX\n1 A " + nb + " MATERIAU 1\n" + j + " MATERIAU 2\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  return m + "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n + 1) + " DY\n3 NOEUD " + std::to_string(n + 2) +
+         " DX DY\n4 NOEUD " + std::to_string(2 * n + 2) + " DY\n";
+}
+
 // ---- the program's runs ------------------------------------------------------------------------
 
 class Fluage : public essai_calcul::ProgrammeCalcul {
@@ -387,6 +459,47 @@ TEST_F(Fluage, HistorySchemeAgainstSuperposition) {
   EXPECT_NEAR(reaction(phase(1), 3, 1), h100, 0.02 * h100);
   EXPECT_NEAR(reaction(phase(1), 3, 1), reaction(phase(2), 3, 1), 0.02 * h100);  // one date or 32
   EXPECT_NEAR(reaction(phase(3), 3, 1), h10000, 0.01 * h10000);
+}
+
+// The same on a structure of two concretes of different ages, as the
+// reference says: two spans of 20 m under their weight, one put in service
+// at the age of 7 days, the other at 90 days, both on their own bearings,
+// made continuous 21 days later (a short stiff joint over the first span's
+// bearing, the second span's bearing removed: its reaction, 0.01 m away,
+// adds 1 kN.m), the EN law, creep in tension too. The hogging moment that
+// creep builds over the pier by the program follows the scheme taken here
+// (2 %: the program's sub-steps of one date change), which stands 15 % above
+// superposition at 100 days of the younger span's age, 3.6 % at 1000 and
+// 1.1 % below at 10,000 days (another discretization of the superposition
+// integral, each increment creeping from the middle of its step, gives
+// 121.34, 273.31 and 323.74 kN.m); two spans of 7 days, 16 %, 3.2 % and
+// 1.5 % below.
+TEST_F(Fluage, HistorySchemeAgainstSuperpositionOnTwoAges) {
+  constexpr int n = 8;  // bars per span
+  const std::string joint = std::to_string(2 * n + 1), nb = std::to_string(2 * n);
+  std::string b = beton("OUI");
+  b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
+  std::string m = DEUX_TRAVEES(n, 0.01, b);
+  m += "PHASAGE 1 'continuite'\nACTIVER APPUI 1 A 4\nET ACTIVER BARRE 1 A " + std::to_string(n) + " AGE 7\n" +
+       "ET ACTIVER BARRE " + std::to_string(n + 1) + " A " + nb + " AGE 90\nCHARG\nPOIDS 1 A " + nb +
+       "\nDATE 21\nACTIVER BARRE " + joint + " AGE 28\nDESACTIVER APPUI 3\nDATE 93\nFIN PHASAGE\n";
+  m += "PHASAGE 2 'a 1000 jours'\nSUITE PHASAGE 1\nDATE 993\nFIN PHASAGE\n";
+  m += "PHASAGE 3 'a 10000 jours'\nSUITE PHASAGE 2\nDATE 9993\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  DONNEES("ages.qor", m);
+  ASSERT_EQ(EXECUTER({"ages.qor"}), 0) << sortie_;
+  ouvrir_base();
+  struct Cas {
+    std::int32_t phase;
+    double fin, rapport, meme_age;  // the date, the scheme over superposition (spans of 7 and 90 days, of 7)
+  } cas[] = {{1, 93, 1.152, 1.161}, {2, 993, 1.036, 1.032}, {3, 9993, 0.989, 0.985}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fin);
+    const double h = CONTINUITE_AGES({7, 90}, 21, c.fin, 2000, EC2);
+    EXPECT_NEAR(h / CONTINUITE_AGES_SUPERPOSITION({7, 90}, 21, c.fin, 2000, EC2), c.rapport, 0.002);
+    EXPECT_NEAR(effort(phase(c.phase), 2 * n + 1, 0.0, 2), h, 0.02 * h);
+    EXPECT_NEAR(CONTINUITE_AGES({7, 7}, 21, c.fin, 2000, EC2) / CONTINUITE_AGES_SUPERPOSITION({7, 7}, 21, c.fin, 2000, EC2),
+                c.meme_age, 0.002);
+  }
 }
 
 // A date step that cannot be made is named by its own message: CEB90 has
@@ -623,24 +736,10 @@ TEST_F(Fluage, OneDateOrManyGiveTheConvergedRedistribution) {
 TEST_F(Fluage, SignChangeConvergesWithTheMesh) {
   // the spans, n bars each, their joint (a stiff bar over a pier of two bearings)
   auto donnees = [](int n, const std::string& dates) {
-    const double l = 20.0 / n;
     const std::string nb = std::to_string(2 * n), joint = std::to_string(2 * n + 1);
-    std::string m = "ERREUR 'cont.err'\nSTRUCTURE " + std::to_string(2 * n + 2) + " " + joint + " 4\nOPTIONS PLAN\n" +
-                    "NBPTE " + std::to_string(5 * (2 * n + 1)) + "\nNOEUD\n";
-    for (int i = 0; i <= n; ++i) m += std::to_string(1 + i) + " " + std::to_string(l * i) + " 0.\n";
-    for (int i = 0; i <= n; ++i) m += std::to_string(n + 2 + i) + " " + std::to_string(20.5 + l * i) + " 0.\n";
-    m += "BARRE\n";
-    for (int i = 1; i <= n; ++i) m += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
-    for (int i = 1; i <= n; ++i)
-      m += std::to_string(n + i) + " " + std::to_string(n + 1 + i) + " " + std::to_string(n + 2 + i) + "\n";
-    m += joint + " " + std::to_string(n + 1) + " " + std::to_string(n + 2) + "\n";
     std::string b = beton("OUI");
     b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
-    m += b + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
-    m += "MATERIAUX\n1 A " + nb + " MATERIAU 1\n" + joint + " MATERIAU 2\n";
-    m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
-    m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n + 1) + " DY\n3 NOEUD " + std::to_string(n + 2) +
-         " DX DY\n4 NOEUD " + std::to_string(2 * n + 2) + " DY\n";
+    const std::string m = DEUX_TRAVEES(n, 0.5, b);
     return m + "PHASAGE 1 'continuite'\nACTIVER APPUI 1 A 4\nET ACTIVER BARRE 1 A " + nb + " AGE 7\nCHARG\n" +
            "POIDS 1 A " + nb + "\nDATE 21\nACTIVER BARRE " + joint + " AGE 28\n" + dates +
            "FIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
@@ -1065,3 +1164,4 @@ TEST_F(Fluage, ADateRefusesTheBarsItCannotFollowNamingThem) {
     }
   }
 }
+
