@@ -244,7 +244,8 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- calcul modes critiques X => (K-KG(N_fix)) * X = lambda*Kg(N_var) * X --");
 
   bool indefinie = false;
-  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(KB, WB, indefinie);
+  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(
+      KB, WB, indefinie, std::none_of(TAB_N_BAR_VAR.begin(), TAB_N_BAR_VAR.end(), [](double v) { return v < 0.0; }));
   // No compressed bar: the solver's message, not an empty run.
   const int n = op.nb_masse_non_nul > 0 ? CRIT_NB_MODES(d, KB, WB) : 1;
   if (n <= 0) return;

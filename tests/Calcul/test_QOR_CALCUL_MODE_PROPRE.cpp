@@ -239,20 +239,25 @@ TEST_F(ModesPropres, TropDeModesRefuse) {
 
 // Every mode of a beam of 10 bars by inverse iteration: the higher modes,
 // where bending and axial modes crowd, do not reach the tolerance in its 100
-// iterations a mode; the run keeps them as they stand at the limit, stores
-// them and says so once (warning 3013/0/2, "nombre iteration max depasse"),
-// instead of a silent table whose digits would depend on the start. The
-// first mode, which converges, is the beam's (lumped masses, 10 bars: within
-// 1 % of f1).
-TEST_F(ModesPropres, NonConvergenceSignalee) {
+// iterations a mode (the run once kept them as they stood at the limit,
+// with a warning it also wrote where the listing was right); they are
+// handed to the subspace iteration, so that all 19 are listed, each the
+// same period as that method's, without a warning. The first is the beam's
+// (lumped masses, 10 bars: within 1 % of f1).
+TEST_F(ModesPropres, GrappeDeLIterationInverseFinieParSousEspace) {
   Poutre p(10);
   p.masses();
   const T::TABMODS_STR t = executer(p, 19, MPP_PARAM_MODE_MOD::MPP_INVERSE);
-  ASSERT_GE(t.NB_MODE, 3);
-  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
+  ASSERT_EQ(t.NB_MODE, 19);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 0);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
   const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
   EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.01 * f1);
+  Poutre q(10);
+  q.masses();
+  const T::TABMODS_STR s = executer(q, 19, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE);
+  ASSERT_EQ(s.NB_MODE, 19);
+  for (std::size_t k = 0; k < 19; ++k) EXPECT_NEAR(t.MODES[k].PERIODE, s.MODES[k].PERIODE, 1e-9 * s.MODES[k].PERIODE) << k + 1;
 }
 
 TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
