@@ -209,9 +209,11 @@ double LOC_RESIDU_RELATIF(const Operateurs& op, std::span<const double> phi, dou
 }
 // A residual r (relative) leaves an eigenvalue within r^2 / gap of the
 // nearest one, gap their relative distance: a shape whose residual no
-// longer falls is taken only where that is under 1e-9 (a cluster 1e-4 wide
-// needs r under 3e-7, where 1e-4 would leave its member anywhere in it).
-constexpr double D1_RESIDU2_ECART = 1e-9;
+// longer falls is taken only where that is under 1e-6, below the listed
+// digits (a cluster 1e-4 wide needs r under 1e-5, where 1e-4 left its
+// member anywhere in it). The plane beam of 60,000 equations in 5 cm
+// elements stops at r = 2e-5 on modes 1.4 % apart: 3.6e-8.
+constexpr double D1_RESIDU2_ECART = 1e-6;
 // Eigenvalues within 1e-9 of each other are one (a double frequency to
 // rounding): a mix of their modes moves no listed digit.
 constexpr double D1_EGALES = 1e-9;
