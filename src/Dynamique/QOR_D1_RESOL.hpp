@@ -25,9 +25,12 @@
 // alone computes them all.
 //
 // Both methods take a shape as final when its residual K phi - w2 M phi is
-// under 1e-11 of K phi, or under 1e-4 once it no longer falls (the rounding
-// of the products): the listed digits then do not depend on the start
-// vectors. Each mode is given in one form: components under 1e-7 of its
+// under 1e-11 of K phi; the subspace method also once it no longer falls
+// (the rounding of the products) when it is under 1e-4 and its square over
+// the relative gap to the nearest other eigenvalue under 1e-6 (the error
+// it leaves on the eigenvalue; the inverse iteration, which does not know
+// that gap, hands such a mode to the subspace method): the listed digits
+// then do not depend on the start vectors. Each mode is given in one form: components under 1e-7 of its
 // largest are 0, the first component of the largest magnitude is positive,
 // and (with a positive M) a participation factor under 1e-7 of its bound
 // sqrt(r' M r / phi' M phi) is 0.
