@@ -132,14 +132,16 @@ std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
                                             [&](std::size_t i) { return -m.periode[i]; });
 }
 
-// A mode kept (the first `gardes` in period order) that the inverse
-// iteration took at its iteration limit: the warning 3013/0/2, its listed
-// digits may depend on the start.
-void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
-  const std::vector<std::size_t> ordre = MP_ORDRE(modes);
-  for (int i = 0; i < gardes; ++i)
-    if (ordre[std::size_t(i)] < modes.a_la_limite.size() && modes.a_la_limite[ordre[std::size_t(i)]] != 0)
-      return QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 0, 2);
+// A mode whose residual did not meet the test: not listed, nor the modes
+// after it, said with its number and residual (3013/14); fewer modes than
+// asked said with the count listed (3013/4), unless a cut-off frequency or
+// a participation target bounds the run, or the solver said it already.
+void MP_SIGNALER_MODES_MANQUANTS(const D1::Modes& modes, int gardes, int demandes, bool borne) {
+  if (modes.mode_non_converge > 0)
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1::D1_MSG_NON_CONVERGE, modes.mode_non_converge,
+                                D1::D1_TEXTE_RESIDU(modes.residu_non_converge));
+  if (gardes < demandes && (!borne || modes.mode_non_converge > 0) && modes.avertissement != D1::D1_MODES_REDUITS)
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1::D1_MODES_REDUITS, gardes);
 }
 
 // The stored masses (SourceMassesStockees::lire_en_bd), read on a thread of
@@ -295,7 +297,7 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   MP_SIGNALER_AVERTISSEMENT(modes);
 
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
-  MP_SIGNALER_LIMITE(modes, gardes);
+  MP_SIGNALER_MODES_MANQUANTS(modes, gardes, nb_modes, par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0);
   MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);

@@ -42,6 +42,10 @@ namespace QOR_PILOTES_MOD {
 
 namespace {
 
+// Sub-number of the dynamic runs' message (3013) that names the one-sided
+// supports and thresholds kept two-way.
+constexpr int D1_MSG_DEUX_SENS = 15;
+
 // One row per driver built: the run kind and the call of its entry with the
 // views it takes. The drivers still to come (time histories,
 // spectra, fire) add their row here.
@@ -252,7 +256,7 @@ void PIL_SIGNALER_DEUX_SENS(VUES::VueK KA, const Cadre& c, bool appuis) {
       supports.empty() ? "les seuils n'agissent que dans EXECUTER ... FONDATION"
       : barres.empty() ? "le decollement n'agit que dans les calculs statiques"
                        : "le decollement n'agit que dans les calculs statiques, les seuils que dans EXECUTER ... FONDATION";
-  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 14, 0,
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1_MSG_DEUX_SENS, 0,
                               t + " : raideur gardee dans les deux sens, le calcul dynamique est lineaire ; " + pourquoi);
 }
 
