@@ -1272,13 +1272,21 @@ class Index:
         raise KeyError(cle)
 
 
+# A force or a moment listed below this (in the data's units, kN or MN,
+# beside stiffnesses of thousands) is the solver's round-off: the reactions
+# of a self-balanced load (shrinkage, a cable) in a listing that gives no
+# other force to measure them by.
+PLANCHER_FORCE = 1e-8
+
+
 def echelles(valeurs: dict) -> dict:
     """For each column of each table: (its scale, a floor). A value is judged
     against its column's largest magnitude (a value near 0 beside large
     ones); the floor, 1E-9 of the table's largest and of a history's column
     over all its objects, 1E-12 of the block's largest, is the round-off of
     a column that is 0 beside columns of forces (the reactions of a
-    self-balanced load)."""
+    self-balanced load); a force's floor is PLANCHER_FORCE at least, and
+    1E-11 of the run's largest force."""
     e, tables, blocs, colonnes = {}, {}, {}, {}
     for cle, t in valeurs.items():
         g = groupe(cle)
@@ -1288,11 +1296,16 @@ def echelles(valeurs: dict) -> dict:
         blocs[cle[1:4]] = max(blocs.get(cle[1:4], 0.0), v)
         if cle[0] in ("H", "HX"):
             colonnes[(cle[1:4], cle[4][0], cle[6])] = max(colonnes.get((cle[1:4], cle[4][0], cle[6]), 0.0), v)
+    # the largest force of the run, whatever its table (a cable's tension
+    # beside the reactions it leaves balanced)
+    forces = max((v for g, v in e.items() if g[-1] in FORCES), default=0.0)
     sortie = {}
     for g, v in e.items():
         plancher = max(1e-9 * tables[g[:-1]], 1e-12 * blocs.get(g[1:4], 0.0))
         if g[0] == "H":
             plancher = max(plancher, 1e-9 * colonnes[(g[1:4], g[4][0], g[5])])
+        if g[-1] in FORCES:
+            plancher = max(plancher, PLANCHER_FORCE, 1e-11 * forces)
         sortie[g] = (v, plancher)
     return sortie
 
@@ -1360,7 +1373,29 @@ def comparer(base: dict, jumeau: dict, corr: Correspondance, rel: float, absolu:
         if abs(v - w) > admis:
             ecrit = termes[0][1] if len(termes) == 1 and termes[0][0] == 1.0 else f"{w:.6g}"
             ecarts.append(Ecart(cle, t, ecrit, abs(v - w), admis))
-    return ecarts, n, absents
+    return ecarts, n, absents_comptes(absents, base, jumeau, corr)
+
+
+def point_de_cable(cle) -> bool:
+    return cle[0] == "T" and cle[4] == "CABLE"
+
+
+def absents_comptes(absents: list, base: dict, jumeau, corr) -> list:
+    """The values of the case the twin lacks, but a cable's points: a
+    cable's listing without ABSCISSES gives the points of its own cutting
+    from its own origin (another step, the cable run the other way), so
+    the twin lists others; only the points both list are compared, and a
+    cable of which none is common is reported."""
+    if not any(point_de_cable(c) for c in absents):
+        return absents
+    communs = set()
+    for cle in base:
+        if point_de_cable(cle) and cle not in absents:
+            c2 = corr.cle(cle)
+            if c2:
+                communs.add(cle[1:4] + (cle[5][0] if isinstance(cle[5], tuple) else cle[5],))
+    return [c for c in absents if not (point_de_cable(c) and c[1:4] + (
+        c[5][0] if isinstance(c[5], tuple) else c[5],) in communs)]
 
 
 def extremes_des_histoires(valeurs: dict) -> dict:
@@ -1428,7 +1463,7 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
             if g1 > g0 + admis:
                 ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
                 break
-    return ecarts, n, absents
+    return ecarts, n, absents_comptes(absents, base, None, corrs[0] if corrs else None)
 
 
 # ================================================================ writing twins
@@ -2765,7 +2800,10 @@ class Geometrique(Transformation):
                     raise SansObjet(f"appui elastique selon {d}, hors du jumeau")
                 continue
             k[dc] = v
-        return [k.get(d, BIG if d in self.tenir else 0.0) for d in ddl_c]
+        # what the twin holds at every node its added rigid supports hold:
+        # nothing of the spring's there (a stiff term would only load the
+        # solution's rounding)
+        return [k.get(d, 0.0) for d in ddl_c]
 
     def appuis_tenus(self):
         if self.appuis_ecrits or not self.tenus:
@@ -3687,6 +3725,9 @@ def pivots(etude: Etude) -> dict:
     return p
 
 
+# Families whose bars' displacements are listed in global axes (the others'
+# in the bar's local axes).
+DEPLA_BARRE_GLOBAUX = ("SPECT",)
 MAGNITUDES = ("SPECT",)  # families whose values are magnitudes (combined over modes)
 
 
@@ -3741,7 +3782,9 @@ class CorrGeometrique(Correspondance):
                 return None if t is None else [(NOMS_EFFORTS[(k, j)], c) for k, j, c in t]
             if col in COMPOSANTES:
                 kind, a = COMPOSANTES[col]
-                t = correspondance_composante(kind, a, m_de(Q, kind), tr.cible)
+                # a spectrum's bar displacements are listed in global axes
+                M = tr.R if famille in DEPLA_BARRE_GLOBAUX else Q
+                t = correspondance_composante(kind, a, m_de(M, kind), tr.cible)
                 return None if t is None else [(f"{k}{AXES[j]}", c) for k, j, c in t]
             if col in ("VY", "VZ", "WY", "WZ"):
                 nom, _ = tr.nom_propriete(col, Q)
@@ -3804,6 +3847,11 @@ class CorrGeometrique(Correspondance):
                 re.search(r"Participation|Masse Modale|Rigidite Modale", cle[5]):
             # The mode's own factor sums every component, rotations with their
             # signs: a frame that turns a rotation's sign changes it.
+            return None
+        if cle[0] == "L" and self.tr.source != self.tr.cible and not cle[4].startswith("Direction ") and \
+                cle[5].startswith("Taux Participation"):
+            # The mode's own ratio is over the mass of every degree of freedom
+            # (rotations too): another structure type has other ones.
             return None
         if cle[0] == "L" and cle[4].startswith("Direction "):
             _, f, n, k, ctx, modele, rang, occ = cle
@@ -4185,6 +4233,9 @@ class Reseau(Transformation):
             # a grid's or a space frame's ordinates across the deck are taken
             # from its direction: the deck run the other way is the other side
             raise SansObjet("tablier de barres retournees hors du portique plan : ses ordonnees changent de cote")
+        if self.retourner and any(d.nom == "DYNAMIQUE" and a_mot(d, "CONVOI") for d in self.etude.commandes):
+            # a convoy in time enters the deck at the start of its file
+            raise SansObjet("tablier de barres retournees sous un convoi dynamique : il entrerait par l'autre bout")
         sortie = []
         for l in c.lignes:
             t = l.jetons
@@ -4809,6 +4860,8 @@ class CorrReseau(Correspondance):
             coef = -sg if not est_magnitude(self, famille, getattr(self, "numero", None)) else 1.0
             return [(NOMS_EFFORTS[(kind, j)], coef)]
         if col in COMPOSANTES:
+            if famille in DEPLA_BARRE_GLOBAUX:
+                return [(col, 1.0)]  # global axes, whichever way the bar runs
             kind, a = COMPOSANTES[col]
             j, sg = image_axe(Q, a)
             return [(f"{kind}{AXES[j]}", sg if not est_magnitude(self, famille, getattr(self, "numero", None)) else 1.0)]
