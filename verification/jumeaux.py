@@ -1299,8 +1299,22 @@ def echelles(valeurs: dict) -> dict:
     # the largest force of the run, whatever its table (a cable's tension
     # beside the reactions it leaves balanced)
     forces = max((v for g, v in e.items() if g[-1] in FORCES), default=0.0)
+    # an iterated foundation stops when the bars' mean displacements of a
+    # kind (translations, rotations) move less than a part of the largest
+    # of that kind: a column is judged against its kind's largest
+    sortes = {}
+    for g, v in e.items():
+        if g[1] == "RESSORT" and isinstance(g[-1], str) and g[-1] in COMPOSANTES:
+            s = g[:-1] + (COMPOSANTES[g[-1]][0],)
+            sortes[s] = max(sortes.get(s, 0.0), v)
     sortie = {}
     for g, v in e.items():
+        if g[1] == "RESSORT" and isinstance(g[-1], str) and g[-1] in COMPOSANTES:
+            v = sortes[g[:-1] + (COMPOSANTES[g[-1]][0],)]
+            if COMPOSANTES[g[-1]][0] == "R":
+                # rotations that are all round-off (a beam settling as a
+                # whole): measured by its translations over a lever of 1000
+                v = max(v, 1e-3 * sortes.get(g[:-1] + ("D",), 0.0))
         plancher = max(1e-9 * tables[g[:-1]], 1e-12 * blocs.get(g[1:4], 0.0))
         if g[0] == "H":
             plancher = max(plancher, 1e-9 * colonnes[(g[1:4], g[4][0], g[5])])
@@ -1753,6 +1767,9 @@ def pivots_egaux(base: dict, pivs: dict) -> set:
     return egaux
 
 
+SECTIONS_MANQUANTES = "nombre maximum de sections d'etude atteint"
+
+
 def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: dict, etude=None) -> Verdict:
     if not passe_base.valeurs:
         return Verdict(cas, r.nom, "sans objet", "le cas ne liste aucun resultat")
@@ -1764,9 +1781,12 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
         if trop:
             laisses.append(f"{c.etiquette} : plus de modes que de degres de liberte portant une masse ({trop[0]})")
             continue
+        # the twins are given the study sections the case lacks: their exit
+        # is not the case's, the values the case still lists must be theirs
+        manque = ref.code != 0 and SECTIONS_MANQUANTES in ref.console + ref.erreurs
         noms.append(c.etiquette)
         for j, p in zip(c.jumeaux, ps):
-            if p.code != ref.code:
+            if p.code != ref.code and not (manque and p.code == 0):
                 details.append(f"{c.etiquette} : code de sortie {p.code} ({j.nom}), le cas {ref.code}"
                                + premier_message(p))
             elif p.nombre_erreurs > ref.nombre_erreurs and ref.nombre_erreurs == 0 and ref.code == 0:
@@ -3195,6 +3215,10 @@ class Geometrique(Transformation):
             plat = {k: (v[r] if r < len(v) else v[0]) for k, v in vals.items()}
             for k, w in transformer_composantes(plat, m, self.cible, quoi, self.det).items():
                 sortie.setdefault(k, [0.0] * n)[r] = w
+        if not sortie and vals:
+            # a load of zeros still defines its case (a fire's case without load)
+            kind = next(iter(vals))[0]
+            sortie[(kind, 0)] = [0.0] * n
         return sortie
 
     def jetons_composantes(self, vals, prefixes=("F", "M")):
@@ -3830,6 +3854,10 @@ class CorrGeometrique(Correspondance):
         self.numero = cle[2]
         if cle[0] == "T" and cle[6] in ("MIN", "MAX"):
             _, f, n, k, table, obj, borne, col, occ = cle
+            if getattr(self, "pivots_seuls", False):
+                piv = self.pivots.get((f, n), {}).get(table)
+                if piv is not None and col != piv:
+                    return None
             o = self.objet(table, obj)
             t = self.colonne(f, table, obj, col)
             if o is None or t is None:
@@ -3987,7 +4015,8 @@ class Miroir(Relation):
     tolerance = ("egal a 1E-6 de l'echelle de la colonne et au dernier chiffre liste : la structure retournee "
                  "x -> xmin + xmax - x est la meme (un vehicule qui peut aller dans les deux sens donne les "
                  "memes extremes aux objets retournes, les composantes selon x et les moments qui tournent dans "
-                 "le plan changent de signe)")
+                 "le plan changent de signe ; d'un extreme de charges mobiles, sa valeur seule : deux "
+                 "chargements symetriques qui l'atteignent ont des valeurs concomitantes differentes)")
 
     def controles(self, etude):
         if etude.inconnues:
@@ -4008,7 +4037,11 @@ class Miroir(Relation):
             t, etiquette = (min(xs) + max(xs), 0.0, 0.0), "demi-tour"
         tr = Geometrique(etude, etude.type, R, t, nom=etiquette)
         tr.quoi = "le miroir"
-        return [Controle(etiquette, [Jumeau("miroir", tr.ecrire(), CorrGeometrique(tr))], rel=1e-6)]
+        corr = CorrGeometrique(tr)
+        # an extreme that mirrored loadings reach alike (a symmetric deck)
+        # takes the concomitant values of the one its search meets first
+        corr.pivots_seuls = True
+        return [Controle(etiquette, [Jumeau("miroir", tr.ecrire(), corr)], rel=1e-6)]
 
 
 
