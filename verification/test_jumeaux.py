@@ -220,6 +220,18 @@ class Geometrie(unittest.TestCase):
         corr.pivots = {("SURCH", 1): {"BARRE": "MZ"}}
         cle = ("T", "SURCH", 1, 0, "BARRE", (1, 5.0), "MAX", "TY", 0)
         self.assertEqual(corr.cle(cle), [(("T", "SURCH", 1, 0, "BARRE", (1, 5.0), "MIN", "TY", 0), -1.0)])
+        # the mirror relation compares the extreme, not its concomitant values
+        corr.pivots_seuls = True
+        self.assertIsNone(corr.cle(cle))
+        self.assertEqual(corr.cle(cle[:7] + ("MZ", 0)), [(cle[:6] + ("MIN", "MZ", 0), -1.0)])
+
+    def test_charge_nulle_gardee(self):
+        # a case whose only load is zero (a fire's case) stays defined in its twin
+        e = etude(POUTRE.replace("NOEUD 2 FX 5.\nBARRE 1 CONCENTREE ABSCISSE 7.5 FY -100.\n"
+                                 "BARRE 1 LINEAIRE FY -10. -30.\n", "NOEUD 2 FX 0.\n"))
+        tr = J.Geometrique(e, "PLAN", [[-1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]], (10.0, 0.0, 0.0))
+        t = lignes(tr.ecrire())
+        self.assertEqual(t[t.index("CHARG 1 'charges'") + 1], "NOEUD 2 FX 0.")
 
     def test_reperes(self):
         # a space bar along +X, and a vertical one (y = Y, z = -X)
@@ -256,6 +268,17 @@ class Comparaison(unittest.TestCase):
         jumeau = self.valeurs(LISTING.replace("-1.0000", "-1.0002"))
         ecarts, n, _ = J.comparer(base, jumeau, J.Correspondance(), 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ecarts], ["CHARG 1 NOEUD 2 DY"])
+
+    def test_plancher_des_forces(self):
+        # reactions of round-off only (a self-balanced load, no other force
+        # listed): below the force floor, whatever their ratio
+        nul = LISTING.replace("1125.0", "0.23E-11")
+        ecarts, _, _ = J.comparer(self.valeurs(nul), self.valeurs(nul.replace("0.23E-11", "-.44E-12")),
+                                  J.Correspondance(), 1e-6)
+        self.assertEqual(ecarts, [])
+        ecarts, _, _ = J.comparer(self.valeurs(nul), self.valeurs(nul.replace("0.23E-11", "0.5E-6")),
+                                  J.Correspondance(), 1e-6)
+        self.assertEqual([J.nom_cle(e.cle) for e in ecarts], ["CHARG 1 APPUI 1 FY"])
 
     def test_suite_qui_converge(self):
         def passage(dy):
