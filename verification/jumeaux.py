@@ -1891,7 +1891,7 @@ def executer(args) -> int:
                 if v.statut == "ECHEC":
                     v.statut, v.raison = "en attente", attente[(cas, r.nom)]
                 elif v.statut == "ok":
-                    v.raison = f"en attente a retirer : {attente[(cas, r.nom)]}"
+                    v.raison = A_RETIRER + attente[(cas, r.nom)]
             verdicts.append(v)
             imprimer(v, args.detail)
     lanceur.pool.shutdown()
@@ -1918,12 +1918,16 @@ def executer(args) -> int:
     return 1 if echecs else 0
 
 
+A_RETIRER = "en attente a retirer : "
+
+
 def imprimer(v: Verdict, detail: bool):
     etat = v.statut
     if v.statut in ("sans objet", "en attente"):
         etat = f"{v.statut} : {v.raison}"
     elif v.statut == "ok":
-        etat = f"ok ({v.n} valeurs : {v.raison})" if detail else "ok"
+        etat = f"ok ({v.n} valeurs : {v.raison})" if detail else \
+            ("ok (jumeaux_en_attente.txt : a retirer)" if v.raison.startswith(A_RETIRER) else "ok")
     print(f"{v.cas:<42} {v.relation:<12} {etat}")
     for d in v.details:
         print(f"    {d}")
