@@ -246,14 +246,14 @@ double LOC_AIRE_ZONES(const TRQ_T_TRAVAIL& TR, const TRQ_BCR_BANDES::TRQ_T_EFFET
 
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
                             const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
-                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL) {
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, bool EXACTE) {
   if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
   int P = 3;
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
   std::array<double, 1> z{0.0};
   TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI, nullptr, nullptr,
-                                  L.APRES_SAUT);
+                                  L.APRES_SAUT, EXACTE);
   return z[0];
 }
 
@@ -312,7 +312,8 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
         const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(c.TYPE_CAM_EFFET - 1)];
         if (cm.PTR_CAMION == nullptr) continue;
         const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
-        total += cm.COEF_CAM * EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET, TR.LI_CAMION);
+        total += cm.COEF_CAM *
+                 EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET, TR.LI_CAMION, c.EXACT);
         // The distributed load the vehicle removed around it.
         if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr && z >= 1 && z <= L.NB_ZC)
           total -= LOC_UDL_EXCLUE(L, maxi, T, c.X_CAM_EFFET, c.Y_CAM_EFFET + T.LARGEUR / 2, M,

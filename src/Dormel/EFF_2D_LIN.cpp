@@ -2168,7 +2168,7 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
       if (v.CAMION != nullptr)
-        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
+        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION, v.EXACT);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
       const int r = P.BANDE_PLAQUE[p];
       const double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];

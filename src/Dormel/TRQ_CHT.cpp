@@ -1753,8 +1753,10 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
     });
     const double coef = M.P_CAM_MV[0].COEF_CAM;
     if (f == faits.end()) {
-      // Its effect where the computation placed it, as it found it.
-      const double f0 = coef != 0.0 ? signe * R.EFFET_CAM_MV / coef : 0.0;
+      // Its effect where the computation placed it, as the search reads it
+      // (the grid's positions read it on their cells).
+      const double f0 = coef != 0.0 ? signe * VALEUR(*T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET) : 0.0;
+      if (coef != 0.0) ++nb_valeurs;
       VehiculeAffine a{T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET, f0, {}};
       a.R = UTI_LI::UTI_T_AFFINAGE{a.X, a.F0, 0};
       // The grid's positions in this direction: the search stays among them.
@@ -1794,15 +1796,18 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
       faits.push_back(a);
       f = faits.end() - 1;
     }
-    if (f->R.X == f->X && f->Y1 == f->Y0) continue;  // nothing beat its place
+    // Where it now stands (its place when nothing beat it), valued as the
+    // search read it: the concomitant values read it so too.
     const double cam = coef * signe * f->R.F;
     for (TRQ_T_VEHICULE_POSE& p : pose.VEHICULES)
-      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0) p.X = f->R.X, p.Y0 = f->Y1;
+      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0 && !p.EXACT)
+        p.X = f->R.X, p.Y0 = f->Y1, p.EXACT = true;
     delta += cam - R.EFFET_CAM_MV;
     if (pose.DEFINIE) R.EFFET_MV += cam - R.EFFET_CAM_MV;
     R.EFFET_CAM_MV = cam;
     v.X_CAM_EFFET = f->R.X;
     v.Y_CAM_EFFET = f->Y1;
+    v.EXACT = true;
   }
   if (delta != 0.0) (MAXI ? L.EFFET_MAX : L.EFFET_MIN)[0] += POIDS * delta;
   return nb_valeurs;

@@ -111,6 +111,7 @@ struct TRQ_T_CAM_EFFET {
   double Y_CAM_EFFET = 0.0;
   double X_CAM_EFFET = 0.0;
   int TYPE_CAM_EFFET = 0;
+  bool EXACT = false;  // valued on the host's lines exactly (moved between the grid's positions)
 };
 
 // What the computation found for one extreme of one lane model (or of the
@@ -189,6 +190,7 @@ struct TRQ_T_VEHICULE_POSE {
   int SENS = 1;
   double X = 0.0;                    // the reference position of the truck line (m)
   double Y0 = 0.0;                   // its left edge (m)
+  bool EXACT = false;                // valued on the host's lines exactly (moved between the grid's positions)
 };
 struct TRQ_T_PLAQUE {
   double Y1 = 0.0;
@@ -666,8 +668,11 @@ using TRQ_T_VALEUR_VEHICULE = std::function<double(const TRQ_CHA::TRQ_T_CAMION& 
 // vehicle as placed and the loading's truck part (the lane models' effects
 // times POIDS: the transverse weight of a line computation, 1 on a
 // surface) follow. Vehicles of one truck, direction and place (the lanes
-// of a line computation) are searched once. A vehicle that no position
-// beats beyond rounding keeps its place and its value. A vehicle free in
+// of a line computation) are searched once, from their value at the place
+// the computation found as VALEUR reads it. A vehicle that no position
+// beats beyond rounding keeps its place, with that value; every vehicle
+// searched is marked EXACT in the pose and its lane-model record (its
+// concomitant values read it as VALEUR does). A vehicle free in
 // its lane on SURFACE (the surface VALEUR reads; null: none) that is not
 // linear across is moved across too, within a step of the places tried
 // (CHT_PAS_Y) and inside its lane, the two searches in turn. Returns the

@@ -256,7 +256,7 @@ void TRQ_EFF_AFFINER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, double&
     const std::array<double, 3> avant = maxi ? C.EFFET_MAX : C.EFFET_MIN;
     NB_VALEURS += TRQ_CHT::CHT_AFFINER_VEHICULES(
         C, maxi, poids, [&](const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y0) {
-          return EFF_1D::EFF_1D_VALEUR_CAMION(C, *si, T, SENS, X, Y0, CONTEXTE.SURFACES.LIGNE.LI_CAMION);
+          return EFF_1D::EFF_1D_VALEUR_CAMION(C, *si, T, SENS, X, Y0, CONTEXTE.SURFACES.LIGNE.LI_CAMION, true);
         },
         t == 1 ? nullptr : si);
     const std::array<double, 3>& apres = maxi ? C.EFFET_MAX : C.EFFET_MIN;

@@ -505,3 +505,116 @@ TEST_F(EntrePositions, VehiclesAtTheDeckEndsCarryOnlyWhatStandsOnTheDeck) {
     EXPECT_TRUE(proches(lu[1], lm2, 1e-6)) << "LM2";
   }
 }
+
+namespace {
+
+// A three-girder grid (girders at y = -3, 0 and 3, the middle one the deck's
+// line), its nodes along the girders at `x` (the ends and the inner support
+// at x[2]), cross beams at every node, held under the outer girders at the
+// ends and the inner support; LM1 at alpha = 1 over two lanes of a 6 m
+// zone, the moment My as pivot, at five sections of each outer girder's bars.
+std::string grille_trois_poutres(const std::array<double, 5>& x) {
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE 15 22 6\nOPTIONS GRILLE\nNBPTE 200\nNOEUD\n";
+  int n = 0;
+  for (const double y : {-3.0, 0.0, 3.0})
+    for (const double xi : x) o << ++n << " " << xi << " " << y << "\n";
+  // Bars 1-4 the deck's girder (y = 0), 5-8 the girder y = -3, 9-12 y = 3,
+  // 13-22 the cross beams.
+  o << "BARRE\n";
+  int b = 0;
+  for (const int g : {6, 1, 11})
+    for (int i = 0; i < 4; ++i) o << ++b << " " << g + i << " " << g + i + 1 << "\n";
+  for (int i = 0; i < 5; ++i) {
+    o << ++b << " " << 1 + i << " " << 6 + i << "\n";
+    o << ++b << " " << 6 + i << " " << 11 + i << "\n";
+  }
+  o << R"(CARAC
+1 A 4 IX 0.0005 IY 0.0005 VZ 0.125 WZ 0.125
+5 A 12 IX 0.01 IY 0.3 VZ 0.6 WZ 1.2
+13 A 22 IX 0.0005 IY 0.02 VZ 0.5 WZ 0.5
+MATERIAU 1 'ACIER'
+YOUNG 210E6 KPA POISSON 0.3 POIDSVOL 77
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS
+EFFORT DEPLA 5 A 12
+SECTION RELATIF 0, 0.25, 0.5, 0.75, 1
+APPUI
+1 NOEUD 1 DZ
+2 NOEUD 11 DZ
+3 NOEUD 3 DZ
+4 NOEUD 13 DZ
+5 NOEUD 5 DZ
+6 NOEUD 15 DZ
+TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.25
+BARRE 1 A 4
+ZONES
+1 LARG 6.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 1. DENSITES 1.
+SURCH 1 'EFFORT MY'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+)";
+  return o.str();
+}
+
+}  // namespace
+
+// Spans of 8 + 12 m and their mirror, 12 + 8 m: at each section of the outer
+// girders (bars 5 to 12) the extremes of My and their concomitant Tz and Mx
+// are those of the mirrored section of the mirror, My the same, Tz and Mx
+// opposite. A tandem's value is a continuous function of its place only
+// when each of its contacts is read on the same lines wherever it stands:
+// the cells of the grid near a kink of the host's lines and those lines
+// beyond (the grid's sums and the exact integrals) gave it jumps, and the
+// search between the grid's positions stopped on one (a tandem at 14.623
+// where the mirror's stands at 14.700: My -705.90 against -705.93, Tz
+// -98.201 against 98.937, Mx -30.236 against 29.490).
+TEST_F(EntrePositions, MirroredGridsGiveMirroredExtremesAndConcomitants) {
+  const std::array<std::array<double, 5>, 2> decks{{{0, 4, 8, 14, 20}, {0, 6, 12, 16, 20}}};
+  std::array<std::vector<double>, 2> lus;
+  for (int d = 0; d < 2; ++d) {
+    std::ostringstream o;
+    o << grille_trois_poutres(decks[std::size_t(d)]);
+    int v = 0;
+    for (int barre = 5; barre <= 12; ++barre)
+      for (int section = 1; section <= 5; ++section)
+        for (const char* e : {"MAXIMUM", "MINIMUM"})
+          for (const char* composante : {"MY", "TZ", "MX"})
+            o << "EXTRAIRE SURCH 1 " << e << " BARRE " << barre << " SECTION " << section << " EFFORT\nSOIT V" << ++v
+              << " " << composante << "\n";
+    o << essai_surch::lister_valeurs(v);
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    lus[std::size_t(d)] = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(int(lus[std::size_t(d)].size()), v + 1);
+  }
+  // Value k of section (bar, section), extreme e (0 max, 1 min), component c (0 My, 1 Tz, 2 Mx).
+  const auto rang = [](int barre, int section, int e, int c) {
+    return std::size_t((((barre - 5) * 5 + section - 1) * 2 + e) * 3 + c);
+  };
+  const auto miroir = [](int barre) { return barre <= 8 ? 13 - barre : 21 - barre; };
+  for (int barre = 5; barre <= 12; ++barre)
+    for (int section = 1; section <= 5; ++section)
+      for (int e = 0; e < 2; ++e) {
+        SCOPED_TRACE("barre " + std::to_string(barre) + " section " + std::to_string(section) + (e == 0 ? " max" : " min"));
+        const std::size_t a = rang(barre, section, e, 0), m = rang(miroir(barre), 6 - section, e, 0);
+        for (int c = 0; c < 3; ++c) {
+          const double signe = c == 0 ? 1.0 : -1.0;
+          // Within 1e-4 of the section's largest value of that component:
+          // the two decks' influence lines themselves differ by up to 2e-5.
+          double echelle = 0;
+          for (int f = 0; f < 2; ++f) echelle = std::max(echelle, std::abs(lus[0][rang(barre, section, f, c)]));
+          EXPECT_TRUE(proches(lus[0][a + std::size_t(c)], signe * lus[1][m + std::size_t(c)], 1e-4, echelle))
+              << (c == 0 ? "My" : c == 1 ? "Tz" : "Mx");
+        }
+      }
+  // The section of the report: bar 10 at 2 m (its third section), My min.
+  EXPECT_LT(lus[0][rang(10, 3, 1, 0)], -705.9);
+}
