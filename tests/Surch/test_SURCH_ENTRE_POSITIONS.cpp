@@ -618,3 +618,82 @@ TEST_F(EntrePositions, MirroredGridsGiveMirroredExtremesAndConcomitants) {
   // The section of the report: bar 10 at 2 m (its third section), My min.
   EXPECT_LT(lus[0][rang(10, 3, 1, 0)], -705.9);
 }
+
+namespace {
+
+// LM1's distributed load alone (its tandems at a factor 0), 9 kN/m2 on one
+// lane of 3 m, on a deck of spans `travees` (bars of 10 m) as a plane frame
+// or as a grid, at the step `pas`: the extremes of the moment at the middle
+// of the first span (bar 1's end), of the moment over the first inner
+// support (when there is one) and of the first support's reaction, listed
+// with nine digits.
+std::string udl_seule(bool grille, std::initializer_list<double> appuis, double pas) {
+  std::vector<double> x;
+  for (double a = 0; a <= *std::prev(appuis.end()) + 1e-9; a += 10) x.push_back(a);
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE " << x.size() << " " << x.size() - 1 << " " << appuis.size() << "\nOPTIONS "
+    << (grille ? "GRILLE" : "PLAN") << "\nNBPTE 20\nNOEUD\n";
+  for (std::size_t i = 0; i < x.size(); ++i) o << i + 1 << " " << x[i] << " 0.\n";
+  o << "BARRE\n";
+  for (std::size_t b = 1; b < x.size(); ++b) o << b << " " << b << " " << b + 1 << "\n";
+  o << (grille ? "CARAC\nTOUT IY 4.2 VZ 0.9 WZ 1.6 IX 4.2\n" : "CARAC\nTOUT SX 6.5 IZ 4.2 VY 0.9 WY 1.6\n")
+    << essai_surch::BETON << "APPUI\n";
+  int k = 0;
+  for (const double a : appuis) {
+    const char* fixe = grille ? (k == 0 ? " DZ RX\n" : " DZ\n") : (k == 0 ? " DX DY\n" : " DY\n");
+    o << ++k << " NOEUD " << std::lround(a / 10) + 1 << fixe;
+  }
+  o << "TABLIER CLASSE CLASSEOPT 1\nPARAMETRE " << pas << "\nBARRE 1 A " << x.size() - 1
+    << "\nZONES\n1 LARG 3.0\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 0. DENSITES 1.\n"
+    << "SURCH 1 'moment'\nEFFORT " << (grille ? "MY" : "MZ") << "\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 2 'reaction'\nREACTIONS " << (grille ? "FZ" : "FY") << "\nZONE 1\nLM1 CARAC\nEXECUTER SURCH\n";
+  int v = 0;
+  for (const int barre : {1, 2})
+    for (const char* e : {"MAXIMUM", "MINIMUM"})
+      o << "EXTRAIRE SURCH 1 " << e << " BARRE " << barre << " SECTION 2 EFFORT\nSOIT V" << ++v << " "
+        << (grille ? "MY" : "MZ") << "\n";
+  for (const char* e : {"MAXIMUM", "MINIMUM"})
+    o << "EXTRAIRE SURCH 2 " << e << " APPUI 1\nSOIT V" << ++v << " " << (grille ? "FZ" : "FY") << "\n";
+  o << essai_surch::lister_valeurs(v);
+  return o.str();
+}
+
+}  // namespace
+
+// The distributed load of a grid is the integral of the host's lines over
+// its zones: exact for the line it integrates, as on the plane frame,
+// whatever the step of the grid, whose cells hold means that cut the line's
+// kinks (a simple span of 20 m as a grid: 1349.7 at the step 0.25, 1346.5 at
+// 1.0, 1349.9 at 0.05). On the simple span, 27 x (50 - 0.005) at mid-span
+// and 27 x (10 - 0.001) at the support by hand (the line's ends below the
+// threshold 0.01 of its largest value left out); on two spans of 20 m, the
+// grid and its plane twin the same at each step.
+TEST_F(EntrePositions, AGridsDistributedLoadIsExactWhateverTheStep) {
+  for (const double pas : {1.0, 0.25, 0.05, 0.37}) {
+    SCOPED_TRACE("pas " + std::to_string(pas));
+    std::array<std::vector<double>, 2> simple, deux;
+    for (const bool grille : {false, true}) {
+      for (const bool continue_ : {false, true}) {
+        std::map<std::string, listing_resultats::Bloc> b;
+        std::string console;
+        ASSERT_EQ(EXECUTER(continue_ ? udl_seule(grille, {0, 20, 40}, pas) : udl_seule(grille, {0, 20}, pas), b,
+                           console),
+                  0)
+            << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+        (continue_ ? deux : simple)[grille] = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+      }
+    }
+    for (int g = 0; g < 2; ++g) {
+      SCOPED_TRACE(g == 1 ? "grille" : "plan");
+      ASSERT_EQ(simple[std::size_t(g)].size(), 7u);
+      ASSERT_EQ(deux[std::size_t(g)].size(), 7u);
+      // The sagging moment, listed + on the grid and - on the plane frame.
+      const double m = g == 1 ? simple[1][0] : -simple[0][1];
+      EXPECT_TRUE(proches(m, 27 * (50 - 0.005), 1e-7));
+      EXPECT_TRUE(proches(simple[std::size_t(g)][4], 27 * (10 - 0.001), 1e-7));
+    }
+    // Two spans: the moments at mid-span and over the support, the reaction.
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(proches(deux[1][std::size_t(k)], -deux[0][std::size_t(k ^ 1)], 1e-7)) << k;
+    for (int k = 4; k < 6; ++k) EXPECT_TRUE(proches(deux[1][std::size_t(k)], deux[0][std::size_t(k)], 1e-7)) << k;
+  }
+}
