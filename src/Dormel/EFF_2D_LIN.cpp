@@ -1201,7 +1201,13 @@ Bord LOC_BORD(const TRQ_INF_SI::TRQ_T_SI& SI, double y) {
 double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE& P,
                                   std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> POINTS,
                                   TRQ_T_TRAVAIL_PARTIELLE& TRAVAIL) {
-  if (P.FIN > POINTS.size() || P.FIN < P.DEBUT + 2) return 0.0;
+  // A patch whose points are not in the table has no bounds to integrate
+  // between: said, as a strip whose lateral integration fails.
+  if (P.FIN > POINTS.size() || P.DEBUT > P.FIN) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return 0.0;
+  }
+  if (P.FIN < P.DEBUT + 2) return 0.0;  // a single point: no length
   std::vector<double>& BETA = TRAVAIL.BETA;
   const std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> pts = POINTS.subspan(P.DEBUT, P.FIN - P.DEBUT);
   const int nl = std::min({SI.NB_LI, SI.P_Y_LI.TAILLE(), SI.P_Z_LI_CST.COLONNES()});
@@ -1263,7 +1269,10 @@ double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT:
     }
     int i_deb = 0, nb = 0, ierr = 0;
     UTI_LI::UTI_LI_BETA_VAR(bas, haut, yl, BETA, i_deb, nb, ierr);
-    if (ierr != 0) return 0.0;
+    if (ierr != 0) {
+      ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      return 0.0;
+    }
     double g = 0.0;
     for (int c = 1; c <= nb; ++c)
       if (const int k = i_deb + c - 1; k >= 1 && k <= nl) g += BETA[static_cast<std::size_t>(c - 1)] * z(k);

@@ -58,7 +58,9 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
 // the grid's points between them (the surface's lines linear between the
 // grid's points, the bounds linear between P's), then along by trapezoids.
 // The surface's own lines are read (their jumps on double abscissae) when
-// they are over one set of abscissae, else the grid's.
+// they are over one set of abscissae, else the grid's. A patch whose points
+// are not all in POINTS, or whose lateral integration fails, gives 0 and
+// stores 5070 (the value that takes it is short).
 struct TRQ_T_TRAVAIL_PARTIELLE {  // work tables, their storage kept from call to call
   std::vector<double> BETA;
   std::vector<std::span<const double>> LIGNES;
