@@ -347,13 +347,17 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
   R_e.NUM_VOIE_EFFET = W.RANG_VOIE_1D;
   R_e.IB1_MV = W.IB1_1D;
+  // The axis of the lane the model stands on: a line's value does not depend
+  // on it, but the loads are placed (and listed) where the case loads them.
+  const double y_voie =
+      W.RANG_VOIE_1D >= 1 && W.RANG_VOIE_1D <= Z.P_Y_AXE_VOIE.TAILLE() ? Z.P_Y_AXE_VOIE(W.RANG_VOIE_1D) : Ym;
   if (M.PTR_REPARTIE != nullptr) {
     const double x = (MAXI ? L.BANDE.EFFET_MAX.EFFET : L.BANDE.EFFET_MIN.EFFET) * Z.LARGEUR_VOIE;
     const double r1 = M.COEF_REP[0] * x, r2 = M.DEUX_VOIES ? M.COEF_REP[1] * x : 0.0;
     R_e.EFFET_REP_MV = r1 + r2;
     R_e.NUM_MV_EFFET = W.NUM_MV_1D;
     R_e.EFFET_CAM_MV = 0.0;
-    R_e.Y_EFFET_MV = Ym;
+    R_e.Y_EFFET_MV = y_voie;
     R_e.COTE_MV = 0;
     if (MAXI) R_e.NB_CAM_PLACES = 0;
     somme_rep += r1 + r2;
@@ -368,17 +372,20 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     const double a = M.P_CAM_MV[0].COEF_CAM;
     E = a * (MAXI ? R.EFFET_MAX_CAM : R.EFFET_MIN_CAM);
     const int n = MAXI ? R.NB_CAM_MAX : R.NB_CAM_MIN;
+    // Across, where its lane and its mode put it, as a file's trucks.
+    const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(*T1, Z, y_voie, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+    if (TRQ_ERR_ERREURS::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     R_e.NUM_MV_EFFET = W.NUM_MV_1D;
     R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
     R_e.SENS_MV = MAXI ? R.SENS_MAX_CAM : R.SENS_MIN_CAM;
     R_e.EFFET_CAM_MV = E;
-    R_e.Y_EFFET_MV = Ym;
+    R_e.Y_EFFET_MV = y_voie;
     R_e.COTE_MV = 0;
     R_e.NB_CAM_PLACES = n;
     TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R_e.P_TAB_CAM_EFFET, n);
     for (int i = 1; i <= n && i <= static_cast<int>(R_e.P_TAB_CAM_EFFET.size()) && i <= R.X_CAM_FILE.TAILLE(); ++i)
       R_e.P_TAB_CAM_EFFET[static_cast<std::size_t>(i - 1)] = {
-          Ym - T1->LARGEUR / 2, MAXI ? R.X_CAM_FILE(i).VALEUR_1 : R.X_CAM_FILE(i).VALEUR_2, 1};
+          y_m - T1->LARGEUR / 2, MAXI ? R.X_CAM_FILE(i).VALEUR_1 : R.X_CAM_FILE(i).VALEUR_2, 1};
     somme_cam += E;
     return;
   }
@@ -446,7 +453,7 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   R_e.SENS_MV = d;
   R_e.EFFET_CAM_MV = E;
   R_e.NB_CAM_PLACES = n;
-  R_e.Y_EFFET_MV = W.RANG_VOIE_1D >= 1 && W.RANG_VOIE_1D <= Z.P_Y_AXE_VOIE.TAILLE() ? Z.P_Y_AXE_VOIE(W.RANG_VOIE_1D) : Ym;
+  R_e.Y_EFFET_MV = y_voie;
   R_e.COTE_MV = 0;
   TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R_e.P_TAB_CAM_EFFET, n);
   const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];

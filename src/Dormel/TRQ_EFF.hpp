@@ -79,6 +79,9 @@ struct TRQ_T_CONTEXTE {
   TRQ_CHT::TRQ_T_CHARGEMENT MEILLEURE_GRILLE;
   TRQ_CHT::TRQ_T_CHARGEMENT GRILLE_MIN;
   int GRILLE_MIN_NUMERO = 0;
+  // The placements of the extremes keep the whole distributed load as
+  // placed (TRQ_CHT::CHT_DONNER_PLACEMENT's REPARTIE: listed by POSITION).
+  bool REPARTIE_POSEE = false;
   // The engine's state of a thread computing beside others (null: the
   // run's own); used while a TRQ_T_LIAISON binds it.
   std::unique_ptr<TRQ_T_ETAT> ETAT;

@@ -935,7 +935,9 @@ TEST_F(TRQ_EFFETS, PlacementDesVoiesSurUnGrillageADeuxPoutres) {
   EXPECT_NE(l[0].find("axe y =    1.500"), std::string::npos) << l[0];
   EXPECT_NE(l[1].find("camion  1 : x ="), std::string::npos) << l[1];
   EXPECT_NE(l[1].find("y bord =    0.300"), std::string::npos) << l[1];
-  EXPECT_NE(l[2].find("charge repartie : longueur chargee"), std::string::npos) << l[2];
+  EXPECT_NE(l[1].find("coefficient"), std::string::npos) << l[1];
+  EXPECT_NE(l[2].find("charge repartie : intensite"), std::string::npos) << l[2];
+  EXPECT_NE(l[2].find("longueur chargee"), std::string::npos) << l[2];
 
   // The same loading on a surface of opposite signs under the two girders
   // (m and -m): only the first lane model gives the maximum (the second,
