@@ -467,16 +467,14 @@ bool LOC_LIGNES_PROPRES(const TRQ_INF_SI::TRQ_T_SI& SI, LignesPropres& P) {
   P.X = {};
   P.Z.clear();
   const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
-  if (nl < 1 || !SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < nl) return true;
+  if (nl < 1 || !SI.LI_VAR_MEMES_X || !SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < nl) return true;
   const TRQ_INF_SI::TRQ_T_LI_VAR& v1 = SI.P_TAB_LI_VAR(1);
   const std::span<const double> x = v1.P_X_LI_VAR.VALEURS().first(
       std::min<std::size_t>(static_cast<std::size_t>(std::max(v1.NB_PTS_LI_VAR, 0)), v1.P_X_LI_VAR.VALEURS().size()));
   if (x.size() < 2) return true;
   for (int j = 1; j <= nl; ++j) {
     const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
-    if (v.NB_PTS_LI_VAR != static_cast<int>(x.size()) || v.P_Z_LI_VAR.VALEURS().size() < x.size() ||
-        v.P_X_LI_VAR.VALEURS().size() < x.size() || !std::equal(x.begin(), x.end(), v.P_X_LI_VAR.VALEURS().begin()))
-      return true;
+    if (v.NB_PTS_LI_VAR != static_cast<int>(x.size()) || v.P_Z_LI_VAR.VALEURS().size() < x.size()) return true;
   }
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         for (int j = 1; j <= nl; ++j) P.Z.push_back(SI.P_TAB_LI_VAR(j).P_Z_LI_VAR.VALEURS().first(x.size()));
@@ -494,25 +492,38 @@ bool LOC_LIGNES_PROPRES(const TRQ_INF_SI::TRQ_T_SI& SI, LignesPropres& P) {
 bool LOC_LIGNE_BANDE_PROPRE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, const LignesPropres& P,
                             double Y1, double Y2, std::vector<double>& Z) {
   const int nl = static_cast<int>(P.Z.size());
+  // Every value is written below: a table of that size keeps its storage.
   if (!TRQ_MEM::MEM_OBTENIR([&] {
-        Z.assign(P.X.size(), 0.0);
-        BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0);
+        Z.resize(P.X.size());
+        if (BETA_Y.size() < static_cast<std::size_t>(nl + 2)) BETA_Y.resize(static_cast<std::size_t>(nl + 2));
       }))
     return false;
-  if (!(Y2 > Y1)) return true;
   int i_deb = 0, nb = 0, ierr = 0;
-  UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
+  if (Y2 > Y1)
+    UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
   if (ierr != 0) {
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return false;
   }
+  // The terms that count, in order, summed by packs of them (as on the grid).
+  std::array<double, 16> coefs{};
+  std::array<const double*, 16> lignes{};
+  std::size_t nt = 0;
+  bool suite = false;
   for (int k = 1; k <= nb; ++k) {
     const int j = i_deb + k - 1;
     const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
     if (j < 1 || j > nl || b == 0.0) continue;
-    const std::span<const double> l = P.Z[static_cast<std::size_t>(j - 1)];
-    for (std::size_t i = 0; i < Z.size(); ++i) Z[i] += b * l[i];
+    if (nt == lignes.size()) {
+      LOC_SOMMER_LIGNES(coefs, lignes, suite, Z);
+      nt = 0;
+      suite = true;
+    }
+    coefs[nt] = b;
+    lignes[nt++] = P.Z[static_cast<std::size_t>(j - 1)].data();
   }
+  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
+                    Z);
   return true;
 }
 
