@@ -8,10 +8,16 @@
 //             section, half band about 3n;
 //   Treillis  a cubic 3-D lattice of n^3 nodes (NDL 6), numbered plane by
 //             plane, half band about 6n^2.
-// Element matrices are k [A -A; -A A] with A a fixed symmetric positive
-// definite NDL x NDL block, plus a small spring on every node: the matrix is
-// positive definite and the timings are those of any stiffness of the same
-// profile.
+// Element matrices are those of the frame bars a run builds, with the same
+// terms and the same zeros: a space-frame bar (NDL 6: axial force, torsion,
+// bending both ways; steel, A 0.01 m2, I 8E-5 m4, J 1.6E-4 m4) or a grid bar
+// (NDL 3: the vertical shear, bending and torsion of a concrete girder, I
+// 0.0072 m4, J 0.01 m4), turned from the bar's axes into the global ones,
+// plus a spring of 1E3 on every degree of freedom, where a run's supports
+// would make the matrix definite. The skyline's time depends on the profile
+// alone; CHOLMOD and MUMPS, which keep only the non-zero terms, see the
+// pattern of a real frame (a bar along an axis couples 10 of the 36 terms of
+// its two nodes' block), not a full block per node pair.
 //
 // The skyline runs as the program runs it: the stiffness in the program's own
 // order of the nodes (Sloan's or reverse Cuthill-McKee's, whichever profile is
@@ -65,6 +71,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include <dmumps_c.h>
@@ -95,12 +102,14 @@ namespace {
 struct Modele {
   int ndl = 3, nb_noeuds = 0;
   std::vector<std::array<std::int32_t, 2>> barres;
+  std::vector<std::array<double, 3>> x;  // node r's coordinates at x[r - 1], m
 };
 
 Modele tablier(int nb_eq) {
   Modele m;
   m.ndl = 6;
   m.nb_noeuds = (nb_eq + 5) / 6;
+  for (int r = 1; r <= m.nb_noeuds; ++r) m.x.push_back({5.0 * (r - 1), 0.0, 0.0});
   for (int r = 1; r < m.nb_noeuds; ++r) m.barres.push_back({r, r + 1});
   return m;
 }
@@ -110,6 +119,8 @@ Modele grille(int n) {
   m.ndl = 3;
   m.nb_noeuds = n * n;
   auto rang = [n](int i, int j) { return i * n + j + 1; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) m.x.push_back({2.0 * j, 2.0 * i, 0.0});
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       if (j + 1 < n) m.barres.push_back({rang(i, j), rang(i, j + 1)});
@@ -125,12 +136,93 @@ Modele treillis(int n) {
   auto rang = [n](int i, int j, int k) { return (i * n + j) * n + k + 1; };
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k) m.x.push_back({3.0 * k, 3.0 * j, 3.0 * i});
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
       for (int k = 0; k < n; ++k) {
         if (k + 1 < n) m.barres.push_back({rang(i, j, k), rang(i, j, k + 1)});
         if (j + 1 < n) m.barres.push_back({rang(i, j, k), rang(i, j + 1, k)});
         if (i + 1 < n) m.barres.push_back({rang(i, j, k), rang(i + 1, j, k)});
       }
   return m;
+}
+
+using Mat12 = std::array<std::array<double, 12>, 12>;
+
+// The stiffness of a space-frame bar from a to b in global axes (dofs u v w
+// rx ry rz of each end): the bar's own matrix (EA/L, GJ/L, 12EI/L^3,
+// 6EI/L^2, 4EI/L, 2EI/L), turned by its axes (x along the bar, y horizontal
+// across it, or global Y for a vertical bar).
+Mat12 raideur_barre(const std::array<double, 3>& a, const std::array<double, 3>& b, double E, double G, double A,
+                    double Iy, double Iz, double J) {
+  std::array<double, 3> ex{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double L = std::sqrt(ex[0] * ex[0] + ex[1] * ex[1] + ex[2] * ex[2]);
+  for (double& c : ex) c /= L;
+  const auto vect = [](const std::array<double, 3>& u, const std::array<double, 3>& v) {
+    return std::array<double, 3>{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  };
+  std::array<double, 3> ey = std::abs(ex[2]) > 0.999 ? std::array<double, 3>{0.0, 1.0, 0.0}
+                                                     : vect({0.0, 0.0, 1.0}, ex);
+  const double ny = std::sqrt(ey[0] * ey[0] + ey[1] * ey[1] + ey[2] * ey[2]);
+  for (double& c : ey) c /= ny;
+  const std::array<double, 3> ez = vect(ex, ey);
+  Mat12 k{};
+  const auto paire = [&](int i, int j, double v) { k[std::size_t(i)][std::size_t(j)] += v; };
+  const auto sym = [&](int i, int j, double v) {
+    paire(i, j, v);
+    if (i != j) paire(j, i, v);
+  };
+  const double ea = E * A / L, gj = G * J / L;
+  sym(0, 0, ea), sym(6, 6, ea), sym(0, 6, -ea);
+  sym(3, 3, gj), sym(9, 9, gj), sym(3, 9, -gj);
+  // bending in the bar's xy plane (v, rz) and its xz plane (w, ry)
+  for (const auto& [d, r, I, s] : {std::tuple{1, 5, Iz, 1.0}, std::tuple{2, 4, Iy, -1.0}}) {
+    const double k12 = 12 * E * I / (L * L * L), k6 = s * 6 * E * I / (L * L), k4 = 4 * E * I / L, k2 = 2 * E * I / L;
+    sym(d, d, k12), sym(d + 6, d + 6, k12), sym(d, d + 6, -k12);
+    sym(d, r, k6), sym(d, r + 6, k6), sym(d + 6, r, -k6), sym(d + 6, r + 6, -k6);
+    sym(r, r, k4), sym(r + 6, r + 6, k4), sym(r, r + 6, k2);
+  }
+  // K = T' k T, T four copies of the rows ex, ey, ez
+  const std::array<std::array<double, 3>, 3> R{ex, ey, ez};
+  Mat12 kt{}, g{};
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) {
+      double v = 0.0;
+      for (int l = 0; l < 3; ++l) v += k[std::size_t(i)][std::size_t(3 * (j / 3) + l)] * R[std::size_t(l)][std::size_t(j % 3)];
+      kt[std::size_t(i)][std::size_t(j)] = v;
+    }
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) {
+      double v = 0.0;
+      for (int l = 0; l < 3; ++l) v += R[std::size_t(l)][std::size_t(i % 3)] * kt[std::size_t(3 * (i / 3) + l)][std::size_t(j)];
+      g[std::size_t(i)][std::size_t(j)] = v;
+    }
+  return g;
+}
+
+// The element blocks MAT_SYM_ASSEMBLE_MR_BLOCS reads for bar (a, b): its two
+// nodes' diagonal blocks and the block of a's rows against b's columns, each
+// NDL x NDL column-major. NDL 6: the space-frame bar; NDL 3: a grid bar, the
+// dofs w, rx, ry of the same matrix for a horizontal concrete girder.
+std::vector<double> blocs_barre(const Modele& mo, const std::array<std::int32_t, 2>& barre) {
+  const auto& a = mo.x[std::size_t(barre[0] - 1)];
+  const auto& b = mo.x[std::size_t(barre[1] - 1)];
+  const int ndl = mo.ndl;
+  const Mat12 K = ndl == 6 ? raideur_barre(a, b, 2.1e8, 8.1e7, 0.01, 8e-5, 8e-5, 1.6e-4)
+                           : raideur_barre(a, b, 3.0e7, 1.25e7, 0.24, 0.0072, 0.0072, 0.01);
+  const std::array<int, 6> ddl = ndl == 6 ? std::array<int, 6>{0, 1, 2, 3, 4, 5} : std::array<int, 6>{2, 3, 4};
+  const auto terme = [&](int n1, int i, int n2, int j) {
+    return K[std::size_t(6 * n1 + ddl[std::size_t(i)])][std::size_t(6 * n2 + ddl[std::size_t(j)])];
+  };
+  std::vector<double> blocs(std::size_t(3) * ndl * ndl);
+  for (int j = 0; j < ndl; ++j)
+    for (int i = 0; i < ndl; ++i) {
+      const std::size_t q = std::size_t(j * ndl + i);
+      blocs[q] = terme(0, i, 0, j);
+      blocs[std::size_t(ndl * ndl) + q] = terme(0, i, 1, j);
+      blocs[std::size_t(2 * ndl * ndl) + q] = terme(1, i, 1, j);
+    }
+  return blocs;
 }
 
 struct Matrice {
@@ -183,17 +275,8 @@ Matrice assembler(const Modele& mo0, std::span<const std::int32_t> rang = {}) {
   MAT_SYM_FIN_MAJ_H_COLS(neq, m.pt, nterms);
   m.diag.assign(std::size_t(neq), 0.0);
   m.sup.assign(std::size_t(nterms), 0.0);
-  // A = 4 I + 1 1' - I/2 on the first off-diagonal: symmetric, diagonally dominant.
-  std::vector<double> a(std::size_t(ndl) * ndl);
-  for (int i = 0; i < ndl; ++i)
-    for (int j = 0; j < ndl; ++j) a[std::size_t(j) * ndl + i] = (i == j ? 5.0 : (std::abs(i - j) == 1 ? 0.5 : 0.1));
-  std::vector<double> blocs(std::size_t(3) * ndl * ndl);
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    blocs[k] = 1e6 * a[k];
-    blocs[a.size() + k] = -1e6 * a[k];
-    blocs[2 * a.size() + k] = 1e6 * a[k];
-  }
-  for (const auto& b : mo.barres) MAT_SYM_ASSEMBLE_MR_BLOCS(b, ndl, blocs, m.diag, m.sup, m.pt);
+  for (std::size_t e = 0; e < mo.barres.size(); ++e)
+    MAT_SYM_ASSEMBLE_MR_BLOCS(mo.barres[e], ndl, blocs_barre(mo0, mo0.barres[e]), m.diag, m.sup, m.pt);
   for (double& d : m.diag) d += 1e3;
   return m;
 }
@@ -227,6 +310,9 @@ Modele grillage(int sections, bool par_poutre) {
   m.ndl = 3;
   m.nb_noeuds = poutres * sections;
   auto rang = [&](int g, int s) { return par_poutre ? g * sections + s + 1 : s * poutres + g + 1; };
+  m.x.resize(std::size_t(m.nb_noeuds));
+  for (int g = 0; g < poutres; ++g)
+    for (int s = 0; s < sections; ++s) m.x[std::size_t(rang(g, s) - 1)] = {2.0 * s, 2.5 * g, 0.0};
   for (int g = 0; g < poutres; ++g)
     for (int s = 0; s < sections; ++s) {
       if (s + 1 < sections) m.barres.push_back({rang(g, s), rang(g, s + 1)});
@@ -272,13 +358,54 @@ __attribute__((constructor)) void attente_passive_openmp() {
 // seconds each, and the processor seconds of both; all 0 when it failed.
 struct TempsCholmod {
   double analyse_s = 0.0, factorisation_s = 0.0, cpu_s = 0.0;
+  std::int64_t termes = 0;  // the non-zero terms CHOLMOD was given (upper triangle)
   double total_s() const { return analyse_s + factorisation_s; }
 };
+
+// The model's matrix as a CHOLMOD user assembles it from the bars' matrices
+// (node r at rank rang[r - 1]; empty: the user's ranks): the upper triangle
+// of every term an element gives (a term that its neighbour's cancels, as at
+// a lattice's inner node, stays in the pattern as a run's stiffness keeps
+// it) and the springs, duplicates summed. Not timed.
+cholmod_sparse* matrice_cholmod(const Modele& mo, std::span<const std::int32_t> rang, cholmod_common& c) {
+  const int ndl = mo.ndl, n = ndl * mo.nb_noeuds;
+  const auto eq = [&](std::int32_t noeud, int d) {
+    const std::int32_t r = rang.empty() ? noeud : rang[std::size_t(noeud - 1)];
+    return ndl * (r - 1) + d;
+  };
+  const std::size_t nmax = std::size_t(n) + mo.barres.size() * std::size_t(3 * ndl * ndl);
+  cholmod_triplet* t = cholmod_allocate_triplet(std::size_t(n), std::size_t(n), nmax, 1, CHOLMOD_REAL, &c);
+  if (t == nullptr) return nullptr;
+  auto* ti = static_cast<int*>(t->i);
+  auto* tj = static_cast<int*>(t->j);
+  auto* tx = static_cast<double*>(t->x);
+  std::size_t q = 0;
+  const auto ajouter = [&](int i, int j, double v) {
+    if (v == 0.0) return;
+    ti[q] = std::min(i, j), tj[q] = std::max(i, j), tx[q++] = v;
+  };
+  for (const auto& barre : mo.barres) {
+    const std::vector<double> blocs = blocs_barre(mo, barre);
+    const std::size_t b2 = std::size_t(ndl * ndl);
+    for (int j = 0; j < ndl; ++j)
+      for (int i = 0; i < ndl; ++i) {
+        const std::size_t k = std::size_t(j * ndl + i);
+        if (i <= j) ajouter(eq(barre[0], i), eq(barre[0], j), blocs[k]);
+        ajouter(eq(barre[0], i), eq(barre[1], j), blocs[b2 + k]);
+        if (i <= j) ajouter(eq(barre[1], i), eq(barre[1], j), blocs[2 * b2 + k]);
+      }
+  }
+  for (int i = 0; i < n; ++i) ajouter(i, i, 1e3);
+  t->nnz = q;
+  cholmod_sparse* a = cholmod_triplet_to_sparse(t, q, &c);
+  cholmod_free_triplet(&t, &c);
+  return a;
+}
 
 // CHOLMOD on m on `fils` BLAS threads, measured right after the skyline's so
 // that a drift of the machine's speed moves both: with its own ordering (the
 // default settings) or in the natural order (naturel).
-TempsCholmod temps_cholmod(int fils, const Matrice& m, bool naturel) {
+TempsCholmod temps_cholmod(int fils, const Modele& mo, std::span<const std::int32_t> rang, bool naturel) {
   // Its OpenMP threads too: left at one per processor, they spin beside the
   // run's own on the processors it is pinned to; one with a serial BLAS,
   // which leaves them nothing to share.
@@ -290,29 +417,11 @@ TempsCholmod temps_cholmod(int fils, const Matrice& m, bool naturel) {
     if (auto fixer = reinterpret_cast<Fixer>(dlsym(RTLD_DEFAULT, nom))) fixer(nf);
   cholmod_common c;
   cholmod_start(&c);
-  const int n = m.neq();
-  std::int64_t nnz = n;
-  for (int j = 1; j <= n; ++j)
-    for (int k = m.pt[j - 1]; k < m.pt[j]; ++k) nnz += m.sup[std::size_t(k - 1)] != 0.0;
-  cholmod_sparse* a = cholmod_allocate_sparse(std::size_t(n), std::size_t(n), std::size_t(nnz), 1, 1, 1,
-                                              CHOLMOD_REAL, &c);
-  auto* p = static_cast<int*>(a->p);
-  auto* li = static_cast<int*>(a->i);
-  auto* x = static_cast<double*>(a->x);
-  int q = 0;
-  for (int j = 1; j <= n; ++j) {
-    p[j - 1] = q;
-    const int h = m.pt[j] - m.pt[j - 1];
-    for (int k = 0; k < h; ++k) {
-      const double v = m.sup[std::size_t(m.pt[j - 1] - 1 + k)];
-      if (v == 0.0) continue;
-      li[q] = j - 1 - h + k;
-      x[q++] = v;
-    }
-    li[q] = j - 1;
-    x[q++] = m.diag[std::size_t(j - 1)];
+  cholmod_sparse* a = matrice_cholmod(mo, rang, c);
+  if (a == nullptr) {
+    cholmod_finish(&c);
+    return {};
   }
-  p[n] = q;
   if (naturel) {
     c.nmethods = 1;
     c.method[0].ordering = CHOLMOD_NATURAL;
@@ -330,6 +439,7 @@ TempsCholmod temps_cholmod(int fils, const Matrice& m, bool naturel) {
   bon = bon && c.status == CHOLMOD_OK;
   t.analyse_s = naturel ? 0.0 : std::chrono::duration<double>(t1 - t0).count();
   t.factorisation_s = std::chrono::duration<double>(t2 - t1).count();
+  t.termes = std::int64_t(cholmod_nnz(a, &c));
   cholmod_free_factor(&l, &c);
   cholmod_free_sparse(&a, &c);
   cholmod_finish(&c);
@@ -387,11 +497,13 @@ void factorisation_ciel(benchmark::State& st, bool rangs_utilisateur) {
   // CHOLMOD as its users run it (on the user's ranks, its own ordering), then
   // in the skyline's order.
   const double tours = double(st.iterations()), ciel_s = secondes / tours, ciel_cpu_s = cpu_s / tours;
-  const TempsCholmod propre = temps_cholmod(int(st.range(2)), rangs_utilisateur ? m0 : assembler(mo), false);
-  const TempsCholmod du_ciel = temps_cholmod(int(st.range(2)), m0, true);
+  const TempsCholmod propre = temps_cholmod(int(st.range(2)), mo, {}, false);
+  const TempsCholmod du_ciel =
+      temps_cholmod(int(st.range(2)), mo, rangs_utilisateur ? std::span<const std::int32_t>{} : ordre.rang, true);
   st.counters["cholmod_propre_analyse_s"] = propre.analyse_s;
   st.counters["cholmod_propre_s"] = propre.factorisation_s;
   st.counters["cholmod_propre_total_s"] = propre.total_s();
+  st.counters["cholmod_termes"] = double(propre.termes);
   if (propre.total_s() > 0.0) {
     st.counters["rapport_cholmod_ordre_propre"] = (ciel_s + ordre_s) / propre.total_s();
     st.counters["rapport_cholmod_ordre_propre_cpu"] = (ciel_cpu_s + ordre_s) / propre.cpu_s;

@@ -22,22 +22,3 @@ def fleche_milieu(P, f, L, EI, n=4000):
 def moment(P, f, L, x):
     e = 4 * f * x * (L - x) / L ** 2
     return P * math.cos(math.atan(4 * f * (L - 2 * x) / L ** 2)) * e
-
-
-def moment_vertical(P, f, L, x, n=2000):
-    """The moment of the cable's vertical forces alone (a grid carries no
-    horizontal force): P times the integral of sin(theta) from the anchor."""
-    def s(t):
-        return math.sin(math.atan(4 * f * (L - 2 * t) / L ** 2))
-
-    h = x / n
-    return P * (s(0) + s(x) + sum((4 if k % 2 else 2) * s(k * h) for k in range(1, n))) * h / 3
-
-
-def fleche_milieu_vertical(P, f, L, EI, n=400):
-    def m(x):
-        return moment_vertical(P, f, L, min(x, L - x)) * min(x, L - x) / 2
-
-    h = L / n
-    s = m(0) + m(L) + sum((4 if k % 2 else 2) * m(k * h) for k in range(1, n))
-    return s * h / 3 / EI

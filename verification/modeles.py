@@ -263,16 +263,17 @@ class Grillage(Structure):
     def raideur_globale(self, num):
         return transformer(self.passage(num), self.raideur_locale(num))
 
-    def charge_barre(self, num, s, fz, mx=0.0):
-        """Nodal loads of a force fz (global Z) and a global moment mx about
-        X at abscissa s of a bar; returned as a full load vector."""
+    def charge_barre(self, num, s, fz, mx=0.0, my_g=0.0):
+        """Nodal loads of a force fz (global Z) and a global moment (mx, my_g)
+        about X and Y at abscissa s of a bar; returned as a full load vector."""
         _, _, L, cx, cy, _, _ = self.barres[num]
         xi = s / L
         N = hermite(xi, L)
-        # Local loads: w from fz; psi from -theta; the global moment (mx, 0)
-        # is a twist cx mx and a local y moment -cy mx, spread linearly.
-        tw = cx * mx
-        my = -cy * mx
+        # Local loads: w from fz; psi from -theta; the global moment (mx, my_g)
+        # is a twist cx mx + cy my_g (spread linearly) and a local y moment
+        # -cy mx + cx my_g.
+        tw = cx * mx + cy * my_g
+        my = -cy * mx + cx * my_g
         fl = [tw * (1 - xi), fz * N[0], -fz * N[1], tw * xi, fz * N[2], -fz * N[3]]
         # A concentrated local y moment: dN/ds on w, spread on psi.
         dN = [(-6 * xi + 6 * xi ** 2) / L, 1 - 4 * xi + 3 * xi ** 2, (6 * xi - 6 * xi ** 2) / L,

@@ -385,15 +385,14 @@ def charges_critiques(st, KG=None, K=None):
 
 
 def influence(st, direction):
-    """r = 1 on translation 'direction' (0 X, 1 Y, 2 Z) of every node but
-    where a rigid support blocks it: a blocked direction carries no mass,
-    its rows of M are not read (the coupling of a consistent mass with a
-    support is left out, as the program's reference says)."""
+    """r = 1 on translation 'direction' (0 X, 1 Y, 2 Z) of every node, the
+    supports' included: the ground moves the whole structure, so the
+    coupling of a consistent mass between the free directions and a
+    support loads the structure too (phi is 0 on the blocked directions,
+    phi' M r reads their columns of M)."""
     r = [0.0] * st.n
     for n in st.numeros:
-        d = st.ddl(n, direction)
-        if d not in st.bloques:
-            r[d] = 1.0
+        r[st.ddl(n, direction)] = 1.0
     return r
 
 

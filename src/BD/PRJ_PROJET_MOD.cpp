@@ -154,13 +154,24 @@ std::string PRJ_NOM_LU(const CAR_MOD::TabCar& CAR) {
   return {};
 }
 
-// Why project `p` is refused for its name alone ("" when it is not): files
-// whose own name starts with a dot ("." or ".." given, or a folder's name
-// ending in a separator) would be hidden ones.
+// Why project `p` is refused for its name alone ("" when it is not): a
+// name whose last part is empty, "." or ".." names a folder, not the files
+// of a project.
 std::string PRJ_NOM_REFUSE(const std::string& p) {
+  const std::string f = QOR_NOM_FICHIER(p);
+  const std::string dernier = f.substr(f.rfind('/') + 1);
+  if (!dernier.empty() && dernier != "." && dernier != "..") return {};
+  return "nom refuse : un nom de projet nomme ses fichiers, pas un dossier ('.', '..' ou un nom fini par /)";
+}
+
+// A project name taken as typed whose files are hidden ones (its last part
+// starts with a dot) is said so (1156).
+void PRJ_SIGNALER_NOM_CACHE(const std::string& p) {
   const std::string i = PRJ_NOM_INDEX(p), d = PRJ_NOM_DONNEES(p);
-  if (i[i.rfind('/') + 1] != '.') return {};
-  return "nom refuse, ses fichiers " + i + " et " + d + " seraient caches (nom de fichier commencant par un point)";
+  if (i[i.rfind('/') + 1] != '.') return;
+  QORERR_MOD::QORERR_SIGNALER(1156, 2, 0,
+                              "projet " + p + " : ses fichiers " + i + " et " + d +
+                                  " sont caches (nom de fichier commencant par un point)");
 }
 
 std::string PRJ_NOM(int n, std::string_view nom) {
@@ -375,12 +386,17 @@ int PRJ_QUESTION(std::string_view question, int position, std::int16_t (&tab)[st
   const bool dessin = PRJ_DESSIN.MODE_ACTIF && PRJ_DESSIN.MODE_ACTIF();
   if ((position == POS_OUI_NON || dessin) && PRJ_DESSIN.QUESTION_EN_ATTENTE) PRJ_DESSIN.QUESTION_EN_ATTENTE();
   const bool fichier = DEC_LECTEUR_MOD::DEC_NB_NIVEAUX() > 1;
+  // The drawing mode keeps the console's prompts for its window: a question
+  // read from the console is still asked there.
+  const bool echo = DEC_MOD::DEC_ETAT_LECTEUR.echo_prompt != 0;
+  if (!echo) QOR_ACTIVATION_ECRITURE_PROMPT(true);
   QOR_ECRITURE_PROMPT(question);
   DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;
   // A data file's line that is neither yes nor no is told apart from yes.
   const std::int16_t autre = tab[INDICE_AUTRE_REPONSE];
   if (fichier && position == POS_OUI_NON) tab[INDICE_AUTRE_REPONSE] = CAS_AUTRE_REPONSE;
   int cas = PRJ_DECODER(PT_FERMER, tab, position, CAR, VA, KA);
+  if (!echo) QOR_ACTIVATION_ECRITURE_PROMPT(false);
   tab[INDICE_AUTRE_REPONSE] = autre;
   const bool valide = position == POS_OUI_NON ? cas == CF_OUI || cas == CF_NON || cas == CF_ABANDON
                                               : cas == CF_NOM || cas == CF_VIDE || cas == CF_ABANDON;
@@ -507,6 +523,7 @@ Enregistrement PRJ_ENREGISTRER(int nbase, const std::string& cndex, const std::s
     VLD_ETAT_BASE(nbase, etat, desc, e);
     return etat != 0 ? ENR_BASE_OUVERTE : ENR_BASE_FERMEE;
   }
+  PRJ_SIGNALER_NOM_CACHE(cible);
   ECRIRE_CONSOLE("=> Enregistrement projet : " + cible);
   // The project's folder is written into: the copies killed saves left
   // there go first, as the leftovers of every folder written into do.
@@ -816,13 +833,13 @@ void PRJ_OUVERTURE_PROJET(int nbase, int unite_index, int lg_index, std::string_
   }
   if (cas != 1) return PRJ_MESSAGE(1108, 4);
   if (PRJ_LG_NOM_COURANT > 0 || PRJ_DONNEES_MODIFIEES) return PRJ_MESSAGE(1108, 5);
-  std::string nom = PRJ_NOM_EPURE(PRJ_CHAINE(CAR));
-  if (!nom.empty() && nom.back() == '.') nom.pop_back();
-  // An empty name (white space alone) would open hidden files ".qoi",
-  // ".qod", as would a name of dots: neither is taken.
+  // The name as typed, its white space dropped at both ends: empty (white
+  // space alone) or a folder's, it names no project.
+  const std::string nom = PRJ_NOM_EPURE(PRJ_CHAINE(CAR));
   if (QOR_NOM_FICHIER(nom).empty()) return PRJ_OUVERTURE_IMPOSSIBLE("nom de projet vide");
   if (const std::string refus = PRJ_NOM_REFUSE(nom); !refus.empty())
     return PRJ_OUVERTURE_IMPOSSIBLE(nom + " : " + refus);
+  PRJ_SIGNALER_NOM_CACHE(nom);
   // A first save stopped between its renames left the index beside the
   // data file: the project exists, to be completed when opened.
   std::error_code ec;

@@ -2,6 +2,10 @@
 #include "Calcul/QOR_CALCUL_CHARGE_CRITIQUE_MOD.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
 #include <string>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -128,26 +132,95 @@ std::vector<double> CRIT_MOYENNES(const std::vector<double>& n) {
   return m;
 }
 
-// One warning per mode naming the active bars that its coefficient λ
-// compresses beyond half their own pinned Euler load (QRN T2_BAR_CHARGE_EULER):
-// N = N_fix + λ N_var (the mean forces the geometric stiffness takes, N_var 1
-// when the run has none). Each bar is one element: such a bar buckles within
-// its length in the mode, and the coefficient depends on cutting it.
+// The relative error of a mode's coefficient that one plane bar of
+// constant EI (pe = π² EI / L²) adds as one element, from the element's
+// error law: the cubic element with its consistent geometric stiffness is
+// the exact beam-column's stiffness to first order in P; the next term,
+// P² L/EI times the matrix below on (v1, θ1, v2, θ2), is what it leaves
+// out, ρ² = (P L² / EI)² in relative terms. Its share of the mode's
+// Rayleigh quotient, P² φ'K2 φ / (λ φ'KG φ), is the error the bar brings
+// (a one-bar cantilever: 0.71 % for 0.75 %; a pinned column of one bar
+// 27 % for 21.6 %). phi: the mode over the nodes (ndl = 3), kg: φ'KG φ.
+// Negative when the bar is not a plane bar without hinge nor rigid arm
+// (none known: the caller keeps the Euler-load rule).
+double CRIT_ERREUR_UN_ELEMENT(int b, double p, double pe, std::span<const double> phi, double lambda, double kg,
+                              VUES::VueK KB, VUES::VueV WB) {
+  namespace Q = QRN_NOYAU_COMPATIBILITE;
+  if (Q::QRN_NB_DDL(KB) != 3 || Q::QRN_DIM_PB(KB) != 2 || !(lambda * kg > 0.0)) return -1.0;
+  std::array<int, 2> g{0, 0};
+  int e = 0, art_o = 0, art_e = 0;
+  Q::QOR_G4_BAR_LIRE_NOEUDS(b, g, e, KB);
+  if (e != 0 || g[0] <= 0 || g[1] <= 0) return -1.0;
+  Q::QOR_G4_BAR_LIRE_ARTICULATIONS(b, art_o, art_e, e, KB);
+  if (e != 0 || art_o != 0 || art_e != 0) return -1.0;
+  std::array<double, 4> exc{};
+  Q::QOR_G4_BAR_LIRE_TAB_EXC(b, exc, e, KB, WB);
+  if (e != 0 || std::any_of(exc.begin(), exc.end(), [](double v) { return v != 0.0; })) return -1.0;
+  double L = 0.0;
+  std::array<double, 3> c{};
+  Q::QOR_G4_BAR_L_C_DIR(b, L, c, e, KB, WB);
+  if (e != 0 || !(L > 0.0)) return -1.0;
+  const auto d = [&](int n, int k) {
+    const std::size_t i = 3 * std::size_t(n - 1) + std::size_t(k);
+    return i < phi.size() ? phi[i] : 0.0;
+  };
+  // Transverse displacements and rotations at both ends, local axes.
+  const std::array<double, 4> u{-c[1] * d(g[0], 0) + c[0] * d(g[0], 1), d(g[0], 2),
+                                -c[1] * d(g[1], 0) + c[0] * d(g[1], 1), d(g[1], 2)};
+  const double l2 = L * L;
+  const std::array<double, 16> k2{1.0 / 700,  L / 1400,           -1.0 / 700, L / 1400,
+                                  L / 1400,   11 * l2 / 6300,     -L / 1400,  -13 * l2 / 12600,
+                                  -1.0 / 700, -L / 1400,          1.0 / 700,  -L / 1400,
+                                  L / 1400,   -13 * l2 / 12600,   -L / 1400,  11 * l2 / 6300};
+  double q = 0.0;
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j) q += u[i] * k2[4 * i + j] * u[j];
+  const double ei = pe * l2 / (std::numbers::pi * std::numbers::pi);
+  return p * p * L / ei * q / (lambda * kg);
+}
+
+// The one-element error of a mode beyond which its bars are named: a
+// material one, a few per cent (an ordinary portal of one bar a column errs
+// by 0.9 %, a pinned column cut at 3 and 2 m by 1.2 %; at 4 and 1 m, by
+// 5 %).
+constexpr double CRIT_ERREUR_MATERIELLE = 0.02;
+
+// One warning per mode naming the active bars that make its coefficient λ
+// depend on their cutting: the plane bars whose one-element errors (above)
+// add up to a material one; another bar (hinged, with a rigid arm, or in space) that λ
+// compresses beyond half its own pinned Euler load (QRN T2_BAR_CHARGE_EULER),
+// within which it would buckle and which one element does not follow. N =
+// N_fix + λ N_var (the mean forces the geometric stiffness takes, N_var 1
+// when the run has none).
 void CRIT_AVERTIR_BARRES_ELANCEES(std::span<const int> LST_NUM_EXT_BAR, const std::vector<double>& fix,
-                                  const std::vector<double>& var, std::span<const double> coefficients,
+                                  const std::vector<double>& var, const QOR_DZ1_RESOL::Resultats& r, int nb_modes,
                                   VUES::VueK KB, VUES::VueV WB) {
   namespace Q = QRN_NOYAU_COMPATIBILITE;
   const int nb = Q::QRN_NB_BARRES_MAX(KB);
   std::vector<double> pe(std::size_t(std::max(nb, 0)), 0.0);
   for (int b = 1; b <= nb; ++b)
     if (Q::QRN_BARRE_EST_ACTIVE(b, KB)) pe[std::size_t(b - 1)] = Q::T2_BAR_CHARGE_EULER(b, KB, WB);
-  for (std::size_t k = 0; k < coefficients.size(); ++k) {
-    std::vector<std::int32_t> barres;
+  const std::size_t ndof = std::size_t(Q::QRN_NB_DDL(KB)) * std::size_t(std::max(Q::QRN_NB_NOEUDS_MAX(KB), 0));
+  for (std::size_t k = 0; k < std::size_t(std::max(nb_modes, 0)); ++k) {
+    const double lambda = r.V_NC[k];
+    const std::span<const double> phi(r.TAB_VR_PHI.data() + k * ndof, ndof);
+    std::vector<double> erreurs(pe.size(), -1.0);
+    std::vector<char> pres(pe.size(), 0);
+    double totale = 0.0;
     for (std::size_t b = 0; b < pe.size(); ++b) {
       if (!(pe[b] > 0.0)) continue;
-      const double n = (b < fix.size() ? fix[b] : 0.0) + coefficients[k] * (var.empty() ? 1.0 : b < var.size() ? var[b] : 0.0);
-      if (n > 0.5 * pe[b]) barres.push_back(b < LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[b] : std::int32_t(b + 1));
+      const double n = (b < fix.size() ? fix[b] : 0.0) + lambda * (var.empty() ? 1.0 : b < var.size() ? var[b] : 0.0);
+      if (!(n > 0.0)) continue;
+      erreurs[b] = CRIT_ERREUR_UN_ELEMENT(int(b + 1), n, pe[b], phi, lambda, r.V_MPHI[k], KB, WB);
+      totale += std::max(erreurs[b], 0.0);
+      pres[b] = erreurs[b] < 0.0 && n > 0.5 * pe[b];
     }
+    // The plane bars named when their errors add up to a material one: those
+    // that bring a tenth of it or more.
+    std::vector<std::int32_t> barres;
+    for (std::size_t b = 0; b < pe.size(); ++b)
+      if (pres[b] != 0 || (totale > CRIT_ERREUR_MATERIELLE && erreurs[b] >= 0.1 * totale))
+        barres.push_back(b < LST_NUM_EXT_BAR.size() ? LST_NUM_EXT_BAR[b] : std::int32_t(b + 1));
     if (!barres.empty())
       QORERR_MOD::QORERR_SIGNALER(CRIT_MSG_BARRES_ELANCEES, 1, 0,
                                   std::to_string(k + 1) + ", barres " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres));
@@ -244,7 +317,8 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
   QORERR_MOD::QORERR_ECRIRE_CANAUX(" -- calcul modes critiques X => (K-KG(N_fix)) * X = lambda*Kg(N_var) * X --");
 
   bool indefinie = false;
-  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(KB, WB, indefinie);
+  const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(
+      KB, WB, indefinie, std::none_of(TAB_N_BAR_VAR.begin(), TAB_N_BAR_VAR.end(), [](double v) { return v < 0.0; }));
   // No compressed bar: the solver's message, not an empty run.
   const int n = op.nb_masse_non_nul > 0 ? CRIT_NB_MODES(d, KB, WB) : 1;
   if (n <= 0) return;
@@ -266,8 +340,7 @@ void QOR_CHARGE_CRITIQUE_NOYAU(std::span<const int> LST_NUM_EXT_BAR, std::vector
     ier = CRIT_ECHEC;
     return;
   }
-  CRIT_AVERTIR_BARRES_ELANCEES(LST_NUM_EXT_BAR, fix_moyen, var_moyen,
-                               std::span<const double>(r.V_NC).first(std::size_t(std::max(gardes, 0))), KB, WB);
+  CRIT_AVERTIR_BARRES_ELANCEES(LST_NUM_EXT_BAR, fix_moyen, var_moyen, r, gardes, KB, WB);
 }
 
 }  // namespace QOR_CALCUL_CHARGE_CRITIQUE_MOD

@@ -170,17 +170,24 @@ bool LOC_TAILLE_ADMISE(std::span<const std::int32_t> internes, std::span<const s
 // supports of a line that makes an angle t with the axis's normal, e tan(t)
 // from where it stands along the span (4.5 x tan 30 = 2.6 m on a slab 9 m
 // wide at 30 degrees). Each active support is set on the deck's line (its
-// abscissa s and its offset e across, in plan); the support of another
-// offset whose abscissa is nearest makes its support line, at
-// atan(|ds| / |de|) from the normal. Above one degree (and below 80: beyond,
-// two supports of different lines), a warning names the steepest line
-// (message 2295, a warning: the run goes on).
+// abscissa s and its offset e across, in plan). A support line is the
+// bearings of one support section: those at the same abscissa (a square
+// line), and those its data join by members across the deck (an end cross
+// beam, a diaphragm, the arms of a pier head: any bar that does not run
+// within BIAIS_MIN of the deck's line, a vertical one included); the
+// bearings of a line farthest apart across give its angle, atan(|ds| /
+// |de|). A bearing alone in its section makes no line, whatever stands at
+// other abscissae. Above one degree a warning names the steepest line
+// (message 2295, a warning: the run goes on); members within a degree of
+// the deck's line are longitudinal, so that lines beyond 89 degrees are not
+// seen.
 constexpr int MSG_TABLIER_BIAIS = 2295;
-constexpr double BIAIS_MIN = 1.0, BIAIS_MAX = 80.0;  // degrees
+constexpr double BIAIS_MIN = 1.0;  // degrees
 
 void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c) {
   const int type = MDL_MODELE_MOD::MDL_TYPE_PB;
   if (type != QOR_TYPE_PB::PB_GRILLE && type != QOR_TYPE_PB::PB_ESPACE) return;
+  const double pi = std::acos(-1.0);
   // The deck's segments in plan, with the abscissa of their start.
   struct Segment {
     double x1, y1, x2, y2, s0, L;
@@ -196,10 +203,61 @@ void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c
     segments.push_back({X1[0], X1[1], X2[0], X2[1], s, std::hypot(X2[0] - X1[0], X2[1] - X1[1])});
     s += segments.back().L;
   }
-  // Each active support: its abscissa along the deck and its offset across.
+  // A point of the plan set on the deck's line: its abscissa, its offset,
+  // the segment nearest to it (-1 for none).
+  struct Projection {
+    double s = 0, e = 0;
+    int segment = -1;
+  };
+  const auto projeter = [&](double x, double y) {
+    Projection p;
+    double d2 = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      const Segment& g = segments[k];
+      if (!(g.L > 0)) continue;
+      const double ux = (g.x2 - g.x1) / g.L, uy = (g.y2 - g.y1) / g.L;
+      // The deck's line produced beyond its ends (a support beside an end).
+      const double bas = k == 0 ? -std::numeric_limits<double>::max() : 0.0;
+      const double haut = k + 1 == segments.size() ? std::numeric_limits<double>::max() : g.L;
+      const double t = std::clamp((x - g.x1) * ux + (y - g.y1) * uy, bas, haut);
+      const double px = g.x1 + t * ux, py = g.y1 + t * uy;
+      const double d = (x - px) * (x - px) + (y - py) * (y - py);
+      if (d < d2) d2 = d, p = {g.s0 + t, (y - g.y1) * ux - (x - g.x1) * uy, int(k)};
+    }
+    return p;
+  };
+  // The nodes that members across the deck join, as sets (each node's root).
+  const int nn = std::max(MDL_MODELE_MOD::MDL_NB_NOEUD, 0);
+  std::vector<int> racine(std::size_t(nn) + 1);
+  for (int i = 0; i <= nn; ++i) racine[std::size_t(i)] = i;
+  const auto trouver = [&](int i) {
+    while (racine[std::size_t(i)] != i) i = racine[std::size_t(i)] = racine[std::size_t(racine[std::size_t(i)])];
+    return i;
+  };
+  const double tol = 1e-6 * std::max(s, 1.0);
+  for (int b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b)) continue;
+    int no = 0, ne = 0, e = 0;
+    double L = 0;
+    std::array<double, 3> X1{}, X2{}, cd{};
+    Q::QRN_LECT_GEOM_BAR(b, no, ne, L, X1, X2, cd, c.WB, c.KB, e);
+    if (e != 0 || no < 1 || ne < 1 || no > nn || ne > nn) continue;
+    const double dx = X2[0] - X1[0], dy = X2[1] - X1[1], l = std::hypot(dx, dy);
+    if (l > tol) {
+      const Projection m = projeter(0.5 * (X1[0] + X2[0]), 0.5 * (X1[1] + X2[1]));
+      if (m.segment < 0) continue;
+      const Segment& g = segments[std::size_t(m.segment)];
+      const double le_long = std::abs(dx * (g.x2 - g.x1) + dy * (g.y2 - g.y1)) / g.L;
+      const double en_travers = std::abs(dx * (g.y2 - g.y1) - dy * (g.x2 - g.x1)) / g.L;
+      if (std::atan2(en_travers, le_long) * 180.0 / pi < BIAIS_MIN) continue;  // along the deck
+    }
+    racine[std::size_t(trouver(no))] = trouver(ne);
+  }
+  // Each active support: its abscissa along the deck, its offset across, its node's set.
   struct Appui {
     std::int32_t numero;
     double s, e;
+    int ensemble;
   };
   std::vector<Appui> appuis;
   const int ndl = type == QOR_TYPE_PB::PB_ESPACE ? 6 : 3;
@@ -214,35 +272,26 @@ void LOC_AVERTIR_BIAIS(std::span<const std::int32_t> internes, const P::Cadre& c
     }
     std::array<double, 3> x{};
     if (e == 0) Q::QRN_DEF_LECT_NOEUDS(0, noeud, x, c.WB, c.KB, e);
-    if (e != 0) continue;
-    double d2 = std::numeric_limits<double>::max(), sa = 0, ea = 0;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-      const Segment& g = segments[k];
-      if (!(g.L > 0)) continue;
-      const double ux = (g.x2 - g.x1) / g.L, uy = (g.y2 - g.y1) / g.L;
-      // The deck's line produced beyond its ends (a support beside an end).
-      const double bas = k == 0 ? -std::numeric_limits<double>::max() : 0.0;
-      const double haut = k + 1 == segments.size() ? std::numeric_limits<double>::max() : g.L;
-      const double t = std::clamp((x[0] - g.x1) * ux + (x[1] - g.y1) * uy, bas, haut);
-      const double px = g.x1 + t * ux, py = g.y1 + t * uy;
-      const double d = (x[0] - px) * (x[0] - px) + (x[1] - py) * (x[1] - py);
-      if (d < d2) d2 = d, sa = g.s0 + t, ea = (x[1] - g.y1) * ux - (x[0] - g.x1) * uy;
-    }
-    if (d2 < std::numeric_limits<double>::max())
-      appuis.push_back({PRS_MOD::PRS_NUM_EXT_APPUI(a), sa, ea});
+    if (e != 0 || noeud < 1 || noeud > nn) continue;
+    const Projection p = projeter(x[0], x[1]);
+    if (p.segment >= 0) appuis.push_back({PRS_MOD::PRS_NUM_EXT_APPUI(a), p.s, p.e, trouver(noeud)});
   }
-  const double tol = 1e-6 * std::max(s, 1.0);
+  // The lines: the supports of one section, their two farthest apart across.
   double pire = 0;
   const Appui* a1 = nullptr;
   const Appui* a2 = nullptr;
   for (const Appui& a : appuis) {
-    const Appui* voisin = nullptr;
+    if (a.ensemble < 0) continue;
+    const Appui* bas = &a;
+    const Appui* haut = &a;
     for (const Appui& b : appuis)
-      if (std::abs(b.e - a.e) > tol && (voisin == nullptr || std::abs(b.s - a.s) < std::abs(voisin->s - a.s)))
-        voisin = &b;
-    if (voisin == nullptr) continue;
-    const double angle = std::atan2(std::abs(voisin->s - a.s), std::abs(voisin->e - a.e)) * 180.0 / std::acos(-1.0);
-    if (angle > pire && angle < BIAIS_MAX) pire = angle, a1 = &a, a2 = voisin;
+      if (b.ensemble == a.ensemble) {
+        if (b.e < bas->e) bas = &b;
+        if (b.e > haut->e) haut = &b;
+      }
+    if (!(haut->e - bas->e > tol)) continue;
+    const double angle = std::atan2(std::abs(haut->s - bas->s), haut->e - bas->e) * 180.0 / pi;
+    if (angle > pire) pire = angle, a1 = bas, a2 = haut;
   }
   if (!(pire > BIAIS_MIN) || a1 == nullptr) return;
   char t[320];
@@ -344,7 +393,8 @@ bool LOC_EXECUTER(VUES::VueV VA, VUES::VueK KA, CAR_MOD::TabCar& CAR, P::Cadre& 
   }
   if (e != 0) return false;
   if (d.positions) X::SURCH_LISTER_POSITIONS(UNITES_MOD::UNITE_LISTING, r, lecture, CAR, KA);
-  // A case not computed is an error of the run (its message given).
+  // A case not computed is an error of the run (its message given; a case
+  // refused at an object has its own, message 3021, the run going on).
   return std::all_of(lecture.ok.begin(), lecture.ok.end(), [](char o) { return o != 0; });
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Calcul/QOR_PILOTES_MOD.hpp"
@@ -131,14 +132,16 @@ std::vector<std::size_t> MP_ORDRE(const D1::Modes& m) {
                                             [&](std::size_t i) { return -m.periode[i]; });
 }
 
-// A mode kept (the first `gardes` in period order) that the inverse
-// iteration took at its iteration limit: the warning 3013/0/2, its listed
-// digits may depend on the start.
-void MP_SIGNALER_LIMITE(const D1::Modes& modes, int gardes) {
-  const std::vector<std::size_t> ordre = MP_ORDRE(modes);
-  for (int i = 0; i < gardes; ++i)
-    if (ordre[std::size_t(i)] < modes.a_la_limite.size() && modes.a_la_limite[ordre[std::size_t(i)]] != 0)
-      return QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 0, 2);
+// A mode whose residual did not meet the test: not listed, nor the modes
+// after it, said with its number and residual (3013/14); fewer modes than
+// asked said with the count listed (3013/4), unless a cut-off frequency or
+// a participation target bounds the run, or the solver said it already.
+void MP_SIGNALER_MODES_MANQUANTS(const D1::Modes& modes, int gardes, int demandes, bool borne) {
+  if (modes.mode_non_converge > 0)
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1::D1_MSG_NON_CONVERGE, modes.mode_non_converge,
+                                D1::D1_TEXTE_RESIDU(modes.residu_non_converge));
+  if (gardes < demandes && (!borne || modes.mode_non_converge > 0) && modes.avertissement != D1::D1_MODES_REDUITS)
+    QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1::D1_MODES_REDUITS, gardes);
 }
 
 // The stored masses (SourceMassesStockees::lire_en_bd), read on a thread of
@@ -207,7 +210,8 @@ void MP_ECRIRE(const D1::Modes& m, int p, int ndl, std::size_t ndof, T::TABMODS_
 
 // Builds K and KC, then M from the mass store; status 1 after 3013 messages.
 // Special bars take part with their springs at their initial stiffness.
-void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc) {
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc,
+                            QOR_DYN_PRODUIT_M_AU_MOD::MassesEntrainees* entrainees) {
   MP_BANDEAU(" -- construction de la matrice de rigidite --");
   int barre = 0;
   const bool speciales = QRN_NOYAU_COMPATIBILITE::QOR_G6NL_EXISTE_SPECIAL(KB, WB);
@@ -230,6 +234,11 @@ void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 8, 0);
     ier = MP_ECHEC;
   }
+  if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
+  if (entrainees == nullptr) return;
+  const int ndl = QRN_NOYAU_COMPATIBILITE::QRN_NB_DDL(KB);
+  const std::size_t ndof = std::size_t(ndl) * std::size_t(QRN_NOYAU_COMPATIBILITE::QRN_NB_NOEUDS_MAX(KB));
+  *entrainees = QOR_DYN_PRODUIT_M_AU_MOD::DYN_MASSES_ENTRAINEES_MAGASIN(masses.source(), 0, ndl, ndof, KB, WB, ier);
   if (ier != 0) MP_SIGNALER_ECHEC(ier, ier);
 }
 
@@ -240,7 +249,8 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   // sides it solves: no copy of K is made for it (31 MB on a 20,000-node
   // deck); the inverse iteration's residuals take theirs from KC.
   const bool inverse = MPP_PARAM_MODE_MOD::MPP_METHODE == MPP_PARAM_MODE_MOD::MPP_INVERSE;
-  MP_CONSTRUIRE_MATRICES(KB, WB, ier, inverse);
+  QOR_DYN_PRODUIT_M_AU_MOD::MassesEntrainees entrainees;
+  MP_CONSTRUIRE_MATRICES(KB, WB, ier, inverse, &entrainees);
   if (ier != 0) return;
   MP_BANDEAU(" -- calcul des modes propres --");
   // K's factors kept in the run's context: the spectral run that follows on
@@ -248,6 +258,9 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   // factorising it again.
   D1::Operateurs op = D1::QOR_D1_OPERATEURS_NOYAU(KB, WB, false, nullptr, facteurs_k);
   if (!inverse) op.multiplier_kc = nullptr;  // no KC to multiply by
+  // The participations and total masses of the mass the ground moves.
+  op.masses_influence = std::move(entrainees.mr);
+  op.masses_totales = std::move(entrainees.totales);
   T::TABMODS_STR table;
   const int nb_modes = MP_NB_MODES(op, table);
   if (nb_modes < 0) ier = MP_ECHEC;
@@ -284,7 +297,7 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
   MP_SIGNALER_AVERTISSEMENT(modes);
 
   const int gardes = std::min(modes.nb_mode_calc, nb_modes);
-  MP_SIGNALER_LIMITE(modes, gardes);
+  MP_SIGNALER_MODES_MANQUANTS(modes, gardes, nb_modes, par.freq_coupure >= 0.0 || par.taux_part_cumul > 0.0);
   MP_BANDEAU(" - sauvegarde des resultats en base de donnees -");
   MP_ECRIRE(modes, gardes, op.ndl, std::size_t(op.ndof), table, KB, WB, ier);
   if (ier != 0) return MP_SIGNALER_ECHEC(ier, ier);
@@ -312,6 +325,7 @@ void QOR_CALCUL_MODE_PROPRE(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ie
     ier = P::PILOTE_ECHEC;
     return;
   }
+  if (e == 0) P::PIL_SIGNALER_DEUX_SENS(KA, c, false);
   if (e == 0) QOR_CALCUL_MODE_PROPRE_NOYAU(c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution mode propre terminee - ", "- Execution mode propre terminee  - ", true);

@@ -14,6 +14,7 @@
 // message 3013 of the driver, or the status of the step that failed.
 #pragma once
 
+#include "Dynamique/QOR_DYN_PRODUIT_M_AU_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 
@@ -39,6 +40,9 @@ void QOR_CALCUL_MODE_PROPRE_NOYAU(VUES::VueK KB, VUES::VueV WB, int& ier,
 // status 1 after its 3013 messages (no masses, a failed build). Shared with
 // the spectrum run. avec_kc false: K and M alone (KC, the unfactorised copy
 // of K, is for products by K after its factorisation).
-void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc = true);
+// With `entrainees`, the products of the mass that moves with the ground for
+// the directions 0 to NDL (QOR_DYN_MASSES_ENTRAINEES) from the same masses.
+void MP_CONSTRUIRE_MATRICES(VUES::VueK KB, VUES::VueV WB, int& ier, bool avec_kc = true,
+                            QOR_DYN_PRODUIT_M_AU_MOD::MassesEntrainees* entrainees = nullptr);
 
 }  // namespace QOR_CALCUL_MODE_PROPRE_MOD

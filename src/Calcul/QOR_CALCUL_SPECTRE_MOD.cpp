@@ -317,6 +317,7 @@ void QOR_CALCUL_SPECTRE(VUES::VueV VA, VUES::VueK KA, std::int32_t zone_liste, i
     ier = P::PILOTE_ECHEC;
     return;
   }
+  if (e == 0) P::PIL_SIGNALER_DEUX_SENS(KA, c, false);
   if (e == 0) QOR_CALCUL_SPECTRE_NOYAU(VA, KA, zone_liste, c.KB, c.WB, e, facteurs_k);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution spectre dynamique terminee - ", "- Execution spectre dynamique terminee  - ", true);

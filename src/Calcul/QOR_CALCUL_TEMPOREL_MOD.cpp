@@ -217,6 +217,7 @@ void QOR_CALCUL_TEMPOREL(VUES::VueV WA, VUES::VueV VA, VUES::VueK KA, int& ier, 
     QORERR_MOD::QORERR_SIGNALER(TIM1_RESOL_MOD::TIM1_MSG_CALCUL, 22);
     e = TE_RIGIDITE;
   }
+  if (e == 0) P::PIL_SIGNALER_DEUX_SENS(KA, c, true);
   if (e == 0) QOR_CALCUL_TEMPOREL_NOYAU(liste, c.KB, c.WB, e, type);
   if (e == 0) P::PIL_LIBERER(c);
   P::PIL_BANNIERE("- Execution calcul temporel termine - ", "- Execution calcul temporel termine  - ", true);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "BD/BD_ECRIRE_LIRE_STR_BD_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
@@ -31,6 +32,7 @@
 #include "Modele/MDL_MODELE_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Modele/QOR_TGA_MOD.hpp"
+#include "Ressort_NL/MAJ_CARA_SECANTE_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
 #include "autres/UNITES_MOD.hpp"
 #include "autres/QOR_CHRONO_MOD.hpp"
@@ -39,6 +41,10 @@
 namespace QOR_PILOTES_MOD {
 
 namespace {
+
+// Sub-number of the dynamic runs' message (3013) that names the one-sided
+// supports and thresholds kept two-way.
+constexpr int D1_MSG_DEUX_SENS = 15;
 
 // One row per driver built: the run kind and the call of its entry with the
 // views it takes. The drivers still to come (time histories,
@@ -227,6 +233,32 @@ bool PIL_REFUSER_GRILLE(int numero, int param) {
 }
 
 bool LOC_OK_DECOLL(VUES::VueK KA) { return QOR_TGA_MOD::TGA_APPUI_DECOLLABLE(KA); }
+
+void PIL_SIGNALER_DEUX_SENS(VUES::VueK KA, const Cadre& c, bool appuis) {
+  std::vector<std::int32_t> supports, barres;
+  if (appuis && QOR_TGA_MOD::TGA_OK_DCOL())
+    for (std::int32_t i = 1; i <= MDL_MODELE_MOD::MDL_NB_APPUI; ++i)
+      if (PRS_MOD::PRS_EST_ACTIF_APPUI(i) && KA(QOR_TGA_MOD::TGA_L0DCOL() + i) != 0)
+        supports.push_back(PRS_MOD::PRS_NUM_EXT_APPUI(i));
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    int e = 0;
+    if (PRS_MOD::PRS_EST_ACTIF_BAR(b) &&
+        MAJ_CARA_SECANTE_MOD::MAJ_BARRE_A_SEUIL(MDL_MODELE_MOD::MDL_TYPE_PB, b, c.WB, c.KB, e) && e == 0)
+      barres.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
+  }
+  if (supports.empty() && barres.empty()) return;
+  std::string t;
+  if (!supports.empty()) t = "appuis " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(supports) + " (SOULEVEMENT)";
+  if (!barres.empty())
+    t += std::string(t.empty() ? "" : " et ") + "barres " + QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(barres) +
+         " (SEUILS de fondation)";
+  const std::string pourquoi =
+      supports.empty() ? "les seuils n'agissent que dans EXECUTER ... FONDATION"
+      : barres.empty() ? "le decollement n'agit que dans les calculs statiques"
+                       : "le decollement n'agit que dans les calculs statiques, les seuils que dans EXECUTER ... FONDATION";
+  QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, D1_MSG_DEUX_SENS, 0,
+                              t + " : raideur gardee dans les deux sens, le calcul dynamique est lineaire ; " + pourquoi);
+}
 
 void PIL_MESSAGE_ECHEC(int numero, std::int32_t param, int code) {
   if (code == PIL_DEJA_SIGNALE) return;  // its message said why

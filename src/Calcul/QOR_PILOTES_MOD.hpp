@@ -193,6 +193,13 @@ bool PIL_REFUSER_GRILLE(int numero, int param);
 // parameter 5, status 1) before building any matrix.
 bool LOC_OK_DECOLL(VUES::VueK KA);
 
+// The linear dynamic runs (modes, spectra, time histories) keep the active
+// supports that may lift off (SOULEVEMENT) and the foundation bars with a
+// threshold (SEUILS) two-way, at their elastic stiffness: said once, naming
+// them (message 3013 with parameter 14), nothing when there are none.
+// `appuis` false leaves the supports out (a run that refuses them).
+void PIL_SIGNALER_DEUX_SENS(VUES::VueK KA, const Cadre& c, bool appuis);
+
 // The driver's failure message `numero` (2026, 2126, ...) with parameter
 // `param` (a case number, or 0) and run status code `code`; a code the
 // message has no text for (as the catalogue says) goes to message 1131 with

@@ -279,6 +279,13 @@ void CALCUL_ACIERS_BA(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUES::
         LOC_TRACE(TVD_ICLE(ACIERS_ICLE_TRACE), unite);
         position = ACIERS_POS_TRACE;
         break;
+      case ACIERS_CAS_CLASSE_ABSENTE:
+        // FISSURATION alone names no class: the class given before stays.
+        DEC_MOD::DEC_SIGNALER_SANS_EFFET("ACIERS, FISSURATION sans classe",
+                                         "la classe de fissuration reste " +
+                                             std::to_string(TVD_ICLE(ACIERS_ICLE_CLASSE)) +
+                                             " ; CLASSE0 dimensionne a l'ELU, CLASSE1 ou CLASSE2 a l'ELS");
+        break;
       case ACIERS_CAS_FIN:
         // The end word was read by the command's grammar: it is the
         // command's own, not the next command.

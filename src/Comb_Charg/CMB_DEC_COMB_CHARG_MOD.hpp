@@ -135,6 +135,7 @@ enum CasAciers : int {
   ACIERS_CAS_TRACE = 6,
   ACIERS_CAS_FIN = 7,
   ACIERS_CAS_SYNTAXE = 8,
+  ACIERS_CAS_CLASSE_ABSENTE = 9,
 };
 inline constexpr std::int32_t ACIERS_POS_DEBUT = 1;
 inline constexpr std::int32_t ACIERS_POS_FISSURATION = 193;

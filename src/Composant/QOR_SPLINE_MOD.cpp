@@ -387,17 +387,22 @@ void QOR_SPLINE_XYZ_DE_T(std::span<double> TAB_XYZ, std::span<double> TAB_T, std
   // Plan pass.
   for (int r = 1; r <= 2 && ier == SPL_OK; ++r) SPL_RESOUDRE_LIGNE(xyz, t, typ, TAB_XYZ_P, r, 3, ier);
   if (ier != SPL_OK) return;
-  // Slope-angle points: the plan tangent of length h raised by θ at the
-  // same length, then the plan solved again with these tangents given.
+  // Slope-angle points: the direction of the plan tangent raised by θ, a
+  // unit vector as every tangent given to a chord-length parameter (bearing,
+  // both angles, legs): the trace of a slope given in a vertical plane is
+  // then the plane frame's, whose slope is a unit (cos θ, sin θ). The plan
+  // is then solved again with these tangents given. A point whose plan
+  // tangent vanishes keeps none.
   if (!pentes.empty()) {
     for (int j : pentes) {
       SPL_EL(TYPES, j) = PT_PENTE;
       const double th = SPL_EL_C(THETAS, j);
       const double px = SPL_XYZ(TAB_XYZ_P, 1, j), py = SPL_XYZ(TAB_XYZ_P, 2, j);
       const double h = std::sqrt(px * px + py * py);
-      SPL_XYZ(TAB_XYZ_P, 3, j) = std::sin(th) * h;
-      SPL_XYZ(TAB_XYZ_P, 1, j) = std::cos(th) * px;
-      SPL_XYZ(TAB_XYZ_P, 2, j) = std::cos(th) * py;
+      const double s = h > 0.0 ? 1.0 / h : 0.0;
+      SPL_XYZ(TAB_XYZ_P, 3, j) = h > 0.0 ? std::sin(th) : 0.0;
+      SPL_XYZ(TAB_XYZ_P, 1, j) = std::cos(th) * px * s;
+      SPL_XYZ(TAB_XYZ_P, 2, j) = std::cos(th) * py * s;
     }
     for (int r = 1; r <= 2 && ier == SPL_OK; ++r)
       SPL_RESOUDRE_LIGNE(xyz, t, typ, TAB_XYZ_P, r, 3, ier);

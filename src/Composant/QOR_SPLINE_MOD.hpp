@@ -45,7 +45,7 @@ enum StatutSpline : int {
 enum TypePoint : int {
   PT_LIBRE = 0,           // free passing point
   PT_GISEMENT = 1,        // bearing φ given: x, y tangent (cos φ, sin φ)
-  PT_PENTE = 2,           // slope angle θ given: plan tangent raised by θ
+  PT_PENTE = 2,           // slope angle θ given: plan direction raised by θ, unit
   PT_GISEMENT_PENTE = 3,  // both angles: (cos φ cos θ, sin φ cos θ, sin θ)
   PT_DROITE = 4,          // start of a straight stretch (chord to the next knot)
   PT_TANGENTE = 5,        // tangent given by the caller

@@ -18,11 +18,14 @@ void DZ1_MESSAGE(int param, int valeur) {
 
 }  // namespace
 
-QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool& indefinie) {
+QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool& indefinie,
+                                              bool compressions_seules) {
   // A negative pivot: K - KG(N_fix) is indefinite, the fixed load is beyond
   // buckling and no critical coefficient of the variable part means
   // anything.
-  return QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(KB, WB, true, &indefinie);
+  QOR_D1_RESOL::Operateurs op = QOR_D1_RESOL::QOR_D1_OPERATEURS_NOYAU(KB, WB, true, &indefinie);
+  op.m_positive = compressions_seules;
+  return op;
 }
 
 void QOR_DZ1_CALCUL_MODES_CRITIQUES(const QOR_D1_RESOL::Operateurs& op, int methode, int nb_modes,
@@ -51,12 +54,11 @@ void QOR_DZ1_CALCUL_MODES_CRITIQUES(const QOR_D1_RESOL::Operateurs& op, int meth
   if (modes.avertissement == QOR_D1_RESOL::D1_INSTABLE) DZ1_MESSAGE(3, 2);
   if (modes.avertissement == QOR_D1_RESOL::D1_NON_CONVERGENCE) DZ1_MESSAGE(2, std::max(modes.mode_avertissement, 1));
   const int nb = std::min(modes.nb_mode_calc, nb_modes);
-  // A mode kept that the inverse iteration took at its iteration limit.
-  for (int k = 0; k < nb && std::size_t(k) < modes.a_la_limite.size(); ++k)
-    if (modes.a_la_limite[std::size_t(k)] != 0) {
-      DZ1_MESSAGE(2, k + 1);
-      break;
-    }
+  // A mode whose residual did not meet the test: neither it nor the modes
+  // after it are listed.
+  if (modes.mode_non_converge > 0)
+    QORERR_MOD::QORERR_SIGNALER(DZ1_MSG_CRITIQUE, QOR_D1_RESOL::D1_MSG_NON_CONVERGE, modes.mode_non_converge,
+                                QOR_D1_RESOL::D1_TEXTE_RESIDU(modes.residu_non_converge));
   if (nb < nb_modes) DZ1_MESSAGE(4, nb);
   const std::size_t n = std::size_t(op.ndof), k = std::size_t(std::max(nb, 0));
   res.NB_MODES_OBTENUS = nb;

@@ -64,7 +64,10 @@ struct Resultats {
 // solve), KC, KG, the directions blocked by active rigid supports and the
 // count of non-zero diagonal terms of KG. K, KC and KG must be built.
 // `indefinie` is set when the factorisation of K meets a negative pivot.
-QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool& indefinie);
+// `compressions_seules`: no bar of the variable loading is in tension, KG
+// is positive semidefinite (the subspace iteration may then filter).
+QOR_D1_RESOL::Operateurs DZ1_OPERATEURS_NOYAU(VUES::VueK KB, VUES::VueV WB, bool& indefinie,
+                                              bool compressions_seules = false);
 
 // The nb_modes lowest positive critical modes by the method given (1 inverse
 // iteration, any other value subspace iteration). `depart`: stored shapes

@@ -276,7 +276,8 @@ struct Interprete {
       restant = tdm(-combien);
     else
       restant = sl > 0 ? std::max<std::int64_t>(nb_x_max - sl + 1, 1) : nb_x_max;
-    for (std::int64_t j = 0; j < restant; ++j) {
+    std::int64_t j = 0;
+    for (; j < restant; ++j) {
       if (!assurer()) return false;
       if (j > 0 && type() == DEC_MOD::JETON_SEPARATEUR) {
         consommer();
@@ -293,6 +294,9 @@ struct Interprete {
       ++nb_x;
       consommer();
     }
+    // All the numbers asked for were taken: no token is in hand, and a case
+    // that ends here leaves none pending (the last number is not read twice).
+    if (restant > 0 && j == restant) jeton_lu = false;
     p += 2 + n;
     return true;
   }

@@ -544,6 +544,12 @@ bool DEC_ECRITURE_REFUSEE(std::string_view nom) {
 void DEC_EMPILER_FICHIER(std::string_view chemin, int& ier) {
   auto& e = DEC_ETAT_LECTEUR;
   while (!chemin.empty() && chemin.back() == ' ') chemin.remove_suffix(1);
+  // A name of blanks alone names no file: said so, not as a file missing.
+  if (chemin.empty()) {
+    DEC_SIGNALER(DEC_MOD::ERR_FICHIER_ABSENT, "nom de fichier vide");
+    ier = DEC_MOD::ERR_FICHIER_ABSENT;
+    return;
+  }
   if (!LEC_PLACE_NIVEAU(chemin, ier)) return;
   std::string trouve;
   if (!LEC_TROUVER_FICHIER(chemin, trouve)) {

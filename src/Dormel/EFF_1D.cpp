@@ -410,9 +410,11 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     cl.NB_PAS_LONG = T.NB_PAS_LONG;
     cl.P_Z_LI_ALLER = TR.Z_LI_CAM_MV_ALLER.COLONNE(k);
     cl.P_Z_LI_RETOUR = TR.Z_LI_CAM_MV_RETOUR.COLONNE(k);
-    // A symmetric truck's direction-2 line is its direction-1 line.
+    // A symmetric truck's direction-2 line is its direction-1 line (made
+    // alone when both directions are tried).
     const std::span<const double> aller = LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n1);
-    const std::span<const double> retour = T.SYMETRIQUE ? LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n2) : LOC_DEBUT(R.P_Z_LI_CAM_RETOUR, n2);
+    const std::span<const double> retour = T.SYMETRIQUE && L.MODE_CAMION == 0 ? LOC_DEBUT(R.P_Z_LI_CAM_ALLER, n2)
+                                                                              : LOC_DEBUT(R.P_Z_LI_CAM_RETOUR, n2);
     for (std::size_t i = 0; i < aller.size(); ++i) TR.Z_LI_CAM_MV_ALLER.COLONNE(k)[i] = cm.COEF_CAM * aller[i];
     for (std::size_t i = 0; i < retour.size(); ++i) TR.Z_LI_CAM_MV_RETOUR.COLONNE(k)[i] = cm.COEF_CAM * retour[i];
     // The distributed load that the vehicle removes around it, position by
@@ -441,8 +443,10 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   const bool arranger = e >= 2;
   const std::span<TRQ_CAM::TRQ_T_CAM_LI> cams = W.P_TAB_CAM_LI.first(static_cast<std::size_t>(e));
   int n = 0, d = 1;
+  // The file travels the other way too unless every vehicle in it reads the
+  // same line both ways: reversed, a special vehicle leads with its other end.
   EFF_1D_PLACER_FILE(
-      L, MAXI, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+      L, MAXI, M.CAMIONS_SYMETRIQUES, W,
       [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
         TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, MAXI, SENS, nb, cams, W.TYPE_CAM_FILE, N, EFFET, POS, RANG,
                                    M.DEUX_VOIES);

@@ -75,7 +75,8 @@ using PlaceurFile = std::function<void(int, int&, double&, std::span<int>, std::
 // The best placement of a file over the directions the loading allows,
 // from 0.0 (a file that does not beat 0.0 on the extreme's side is placed
 // nowhere): direction 1, then direction 2 when the loading or the
-// truck's asymmetry calls for it and it beats direction 1 strictly.
+// file's asymmetry (SYMETRIQUE false: one of its vehicles reads another
+// line the other way) calls for it and it beats direction 1 strictly.
 // PLACER may rewrite W.TYPE_CAM_FILE with the order it retains; W.POS_CAM,
 // W.RANG_CAM and W.TYPE_CAM_FILE end with those of the direction retained.
 void EFF_1D_PLACER_FILE(const TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, bool SYMETRIQUE, TRQ_T_EFFET_1D& W,

@@ -804,8 +804,9 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
         const std::span<const double> la = R.P_Z_LI_CAM_ALLER.VALEURS(), lr = R.P_Z_LI_CAM_RETOUR.VALEURS();
         for (int i = 0; i < n1 && i < static_cast<int>(la.size()); ++i)
           aller[static_cast<std::size_t>(i)] = cm.COEF_CAM * la[static_cast<std::size_t>(i)];
-        // A symmetric truck's direction-2 line is its direction-1 line.
-        const std::span<const double> l2 = T.SYMETRIQUE ? la : lr;
+        // A symmetric truck's direction-2 line is its direction-1 line (made
+        // alone when both directions are tried).
+        const std::span<const double> l2 = T.SYMETRIQUE && L.MODE_CAMION == 0 ? la : lr;
         for (int i = 0; i < n2 && i < static_cast<int>(l2.size()); ++i)
           retour[static_cast<std::size_t>(i)] = cm.COEF_CAM * l2[static_cast<std::size_t>(i)];
         if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr) {
@@ -836,7 +837,7 @@ bool LOC_FILE_MV(Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_CHT::TRQ_T_
       double E = 0.0;
       int n = 0, d = 1;
       EFF_1D::EFF_1D_PLACER_FILE(
-          L, maxi, M.P_CAM_MV[static_cast<std::size_t>(e - 1)].PTR_CAMION->SYMETRIQUE, W,
+          L, maxi, M.CAMIONS_SYMETRIQUES, W,
           [&](int SENS, int& N, double& EFFET, std::span<int> POS, std::span<int> RANG) {
             TRQ_CAM::CAM_EV1BC2NLID_EC(W.CAM, arranger, maxi, SENS, nb, TR.CAM_LI_FILE, W.TYPE_CAM_FILE, N, EFFET, POS,
                                        RANG, M.DEUX_VOIES);

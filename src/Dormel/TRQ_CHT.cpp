@@ -220,11 +220,17 @@ void TRQ_CHT_SUPPRIMER_CHARGEMENT(int NUMERO) {
 namespace {
 
 // The quick path of an already validated Eurocode loading: the truck records
-// are shared by loadings, so their rows in this loading and the special
-// vehicle's exclusion are written again before every computation.
+// are shared by loadings, so their rows in this loading and their exclusion
+// are written again before every computation. A vehicle keeps the
+// distributed load off its surroundings only where the loading has one:
+// without it (LMF3, LMF3B) the gap it would clear does not lengthen the
+// vehicle, and the vehicles of a file stand their own length apart.
 void LOC_RAFRAICHIR_EC1(TRQ_T_CHARGEMENT& L) {
   for (int r = 1; r <= L.NB_CAM_CHT; ++r)
-    if (TRQ_CHA::TRQ_T_CAMION* c = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)].PTR_CAMION) c->INDICE_CHARGEMENT = r;
+    if (TRQ_CHA::TRQ_T_CAMION* c = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)].PTR_CAMION) {
+      c->INDICE_CHARGEMENT = r;
+      c->EXCLUSION_ACTIVE = c->EXCLUSION_UDL && L.UDL.CODE_UDL != 0;
+    }
   if (L.VS.ID_VS == 0 || L.VS.P_VS == nullptr) return;
   L.VS.P_VS->EXCLUSION_ACTIVE = L.TYPE_COMBINAISON != 4;
   if (L.VS.P_VS->EXCLUSION_ACTIVE) TRQ_CHA::CHA_CALCULER_XI_ROUES_EXCLUSION(*L.VS.P_VS, L.VS.DEMI_LONGUEUR_EXCLUE);
@@ -782,12 +788,7 @@ void LOC_GENERER_MV_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
 }
 
 void LOC_INITIALISER_CHARGEMENT_EC1(TRQ_T_CHARGEMENT& L) {
-  for (int r = 1; r <= L.NB_CAM_CHT; ++r)
-    if (TRQ_CHA::TRQ_T_CAMION* c = L.P_CAM_CHT[static_cast<std::size_t>(r - 1)].PTR_CAMION) c->INDICE_CHARGEMENT = r;
-  if (L.VS.ID_VS != 0 && L.VS.P_VS != nullptr) {
-    L.VS.P_VS->EXCLUSION_ACTIVE = L.TYPE_COMBINAISON != 4;
-    if (L.VS.P_VS->EXCLUSION_ACTIVE) TRQ_CHA::CHA_CALCULER_XI_ROUES_EXCLUSION(*L.VS.P_VS, L.VS.DEMI_LONGUEUR_EXCLUE);
-  }
+  LOC_RAFRAICHIR_EC1(L);
   const int c = L.CLASSE_TRAFIC;
   for (int i = 0; i < std::min(L.NB_MV, static_cast<int>(L.P_TABLE_MV.size())); ++i) {
     TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[static_cast<std::size_t>(i)];

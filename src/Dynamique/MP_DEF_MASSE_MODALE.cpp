@@ -81,6 +81,9 @@ struct Commande {
   // what the definition did, the redefined and the added to; each group is
   // named in one message when the command ends.
   std::vector<int> deja, barres_redefinies, barres_cumulees, noeuds_redefinis;
+  // Bars whose masses come from a unit weight divided by an acceleration
+  // of 1 (the material's default after a modulus given by a number).
+  std::vector<int> barres_g_un;
 };
 
 void MP_MESSAGE(int param, int valeur) { QORERR_MOD::QORERR_SIGNALER(MP_MSG_MASSES, param, valeur); }
@@ -283,7 +286,7 @@ std::array<double, 3> MP_INERTIE_POLAIRE(const LoiBarre& l, int u, int ndl, int 
 
 // Mass matrix (order 2 NDL, column-major, bar axes) of user bar u and its
 // entry index; BARRE_FIN ends the command (ier set).
-Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& ind, VUES::VueK KB,
+Issue MP_MASSE_BARRE(Commande& c, int u, std::vector<double>& mat, int& ind, VUES::VueK KB,
                      VUES::VueV WB, int& ier) {
   const int n = MP_BARRE_INT(u);
   LoiBarre loi;
@@ -317,6 +320,7 @@ Issue MP_MASSE_BARRE(const Commande& c, int u, std::vector<double>& mat, int& in
     if (std::abs(g) < G_MIN) MP_MESSAGE(11, u);
     if (!mat_b.affecte) MP_MESSAGE(10, u);
     if (w == 0.0) MP_MESSAGE(7, u);
+    if (w > 0.0 && g == 1.0 && mat_b.affecte) c.barres_g_un.push_back(u);
   }
   const std::array<double, 3> j3 = MP_INERTIE_POLAIRE(loi, u, c.ndl, c.type);
   double L = 0.0;
@@ -613,6 +617,7 @@ void MP_DEF_MASSE_MODALE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA, VUE
   MP_MESSAGE_GROUPE(6, 14, c.barres_redefinies);
   MP_MESSAGE_GROUPE(0, 15, c.barres_cumulees);
   MP_MESSAGE_GROUPE(5, 16, c.noeuds_redefinis);
+  MP_MESSAGE_GROUPE(0, 19, c.barres_g_un);
   if (c.nb_barres_liste > 0 || c.nb_noeuds_liste > 0) {
     int e = 0;
     c.store.ecrire_en_bd(e);

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -33,6 +34,12 @@ std::vector<double> LOC_INFLUENCE(const Operateurs& op, int d) {
   if (d >= 1 && d <= op.ndl)
     for (std::size_t e = std::size_t(d - 1); e < r.size(); e += std::size_t(op.ndl)) r[e] = 1.0;
   return r;
+}
+
+// The caller gave the products of the mass that moves with the ground for
+// every direction.
+bool LOC_MASSES_DONNEES(const Operateurs& op) {
+  return op.masses_influence.size() == std::size_t(op.ndl) + 1 && op.masses_totales.size() == op.masses_influence.size();
 }
 
 // Seed of the start vectors: the same at every call.
@@ -79,6 +86,11 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
   LOC_MassesInfluence mr(ndl + 1);
   std::vector<double> totales(ndl + 1);
   for (std::size_t d = 0; d <= ndl; ++d) {
+    if (LOC_MASSES_DONNEES(op)) {
+      mr[d] = op.masses_influence[d];
+      totales[d] = op.masses_totales[d];
+      continue;
+    }
     const auto r = LOC_INFLUENCE(op, int(d));
     mr[d].resize(n);
     op.multiplier_m(r, mr[d]);
@@ -96,7 +108,6 @@ LOC_MassesInfluence LOC_PREPARER(const Operateurs& op, std::size_t dim, Modes& m
   modes.alpha.assign(dim, 0.0);
   modes.alphak.assign(dim * ndl, 0.0);
   modes.mphi.assign(dim, 0.0);
-  modes.a_la_limite.assign(dim, 0);
   modes.mtot = totales[0];
   modes.mtotk.assign(totales.begin() + 1, totales.end());
   return mr;
@@ -207,11 +218,23 @@ double LOC_RESIDU_RELATIF(const Operateurs& op, std::span<const double> phi, dou
   op.multiplier_m(phi, mphi);
   return LOC_RESIDU_RELATIF(LOC_RESIDU(op, kphi, mphi, w2));
 }
+// A residual r (relative) leaves an eigenvalue within r^2 / gap of the
+// nearest one, gap their relative distance: a shape whose residual no
+// longer falls is taken only where that is under 1e-6, below the listed
+// digits (a cluster 1e-4 wide needs r under 1e-5, where 1e-4 left its
+// member anywhere in it). The plane beam of 60,000 equations in 5 cm
+// elements stops at r = 2e-5 on modes 1.4 % apart: 3.6e-8.
+constexpr double D1_RESIDU2_ECART = 1e-6;
+// Eigenvalues within 1e-9 of each other are one (a double frequency to
+// rounding): a mix of their modes moves no listed digit.
+constexpr double D1_EGALES = 1e-9;
 // A shape is final when its squared relative residual is under
-// D1_RESIDU2_FIN, or under D1_RESIDU2 once it no longer falls (the rounding
-// of the products stops it above the tolerance).
-bool LOC_FINAL(double rel, bool stagne) {
-  return rel <= D1_RESIDU2_FIN || (stagne && rel <= D1_RESIDU2);
+// D1_RESIDU2_FIN, or under D1_RESIDU2 and D1_RESIDU2_ECART times the
+// relative gap to the nearest other eigenvalue (`ecart`, infinite when
+// none is near) once it no longer falls (the rounding of the products stops
+// it above the tolerance).
+bool LOC_FINAL(double rel, bool stagne, double ecart) {
+  return rel <= D1_RESIDU2_FIN || (stagne && rel <= D1_RESIDU2 && rel <= D1_RESIDU2_ECART * ecart);
 }
 
 // Number of blocked degrees of freedom and the bound of the mode count: the
@@ -486,6 +509,13 @@ void LOC_COPIER(const double* src, std::size_t count, double* dst) {
 
 }  // namespace
 
+std::string D1_TEXTE_RESIDU(double residu) {
+  if (!std::isfinite(residu)) return " non evalue";
+  char t[32];
+  std::snprintf(t, sizeof t, " %.1E", residu);
+  return t;
+}
+
 void QOR_D1_FIXER_NB_FILS(int n) { D1_NB_FILS.store(std::max(n, 0)); }
 void QOR_D1_FIXER_JEU_PRODUITS(int jeu) { D1_JEU_PRODUITS.store(jeu); }
 
@@ -642,6 +672,7 @@ double LOC_PRODUIT_MASSE_MODALE(const Operateurs& op, std::span<const double> v1
 }
 
 double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int d) {
+  if (LOC_MASSES_DONNEES(op)) return d >= 0 && d <= op.ndl ? op.masses_totales[std::size_t(d)] : 0.0;
   const auto r = LOC_INFLUENCE(op, d);
   return LOC_PRODUIT_MASSE_MODALE(op, r, r);
 }
@@ -649,6 +680,8 @@ double LOC_MASSE_MODALE_TOTALE(const Operateurs& op, int d) {
 double LOC_FACTEUR_PARTICIPATION_MODALE(const Operateurs& op, std::span<const double> phi, int d) {
   const double m = LOC_PRODUIT_MASSE_MODALE(op, phi, phi);
   if (m == 0.0) return 0.0;
+  if (LOC_MASSES_DONNEES(op))
+    return d >= 0 && d <= op.ndl ? LOC_P_SCAL_VECT(phi, op.masses_influence[std::size_t(d)]) / m : 0.0;
   return LOC_PRODUIT_MASSE_MODALE(op, phi, LOC_INFLUENCE(op, d)) / m;
 }
 
@@ -756,16 +789,30 @@ void QOR_D1_CALCUL_MP_METHODE_INVERSE(const Operateurs& op, const Parametres& pa
       // of an indefinite M.
       const double cible = op.m_indefinie && lambda < 0.0 ? -1.0 : 1.0;
       const bool stable = std::fabs(lambda - w2_ancien) < 1e-4 * std::fabs(w2_ancien);
-      if (stable && j >= 99 && std::fabs(m - cible) < 0.01) break;
       const double rel = LOC_RESIDU_RELATIF(op, phi, lambda);
       sans_baisse = rel >= rel_ancien ? sans_baisse + 1 : 0;
-      residu_ok = LOC_FINAL(rel, sans_baisse >= 3);
+      // The gap to the next eigenvalue is not known here: a residual that
+      // no longer falls above the tolerance is not taken (the subspace
+      // iteration, which knows its gaps, takes the modes from this one on).
+      residu_ok = LOC_FINAL(rel, sans_baisse >= 3, 0.0);
       rel_ancien = rel;
       converge = (lambda > 0.0 || cible < 0.0) && stable && std::fabs(m - cible) <= D1_ECART_MASSE && residu_ok;
       if (converge) break;
     }
-    modes.a_la_limite[k] = converge ? 0 : 1;
     if (std::size_t(nb_calc) <= k) break;  // zero mass or zero quotient
+    if (!converge) {
+      // A cluster: the modes found and this iterate start the subspace
+      // iteration, which finds every mode asked (the found ones again, at
+      // once: they are final). K is factorised already.
+      std::vector<double> depart_ss(modes.phi.begin(), modes.phi.begin() + std::ptrdiff_t((k + 1) * n));
+      Operateurs op_ss = op;
+      op_ss.factoriser_k = nullptr;
+      Modes ss;
+      QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op_ss, par, nb_mode_dim, depart_ss, ss, ier);
+      ss.avertissement = std::max(ss.avertissement, modes.avertissement);
+      modes = std::move(ss);
+      return;
+    }
     if (op.m_indefinie && lambda < 0.0 && std::fabs(m + 1.0) <= 0.02) {
       // A negative mode: stepped over, as long as free directions remain.
       negatifs.emplace_back(col.begin(), col.end());
@@ -971,10 +1018,9 @@ struct LOC_SousEspace {
   // The polynomial filter needs A = K^-1 M with no eigenvalue below 0 (M
   // positive): not for an indefinite second matrix.
   const bool filtre;
-  const std::span<double> psi;
+  std::span<double> psi;
   LOC_Bloc bloc_k, bloc_f, bloc_fn;
-  const std::span<double> kpsi;
-  std::span<double> f, fn_propre;
+  std::span<double> kpsi, f, fn_propre;
   // The pass: nmodes modes on nb vectors.
   int nb = 0, nmodes = 0, compte = 0;
   std::vector<double> w_ancien, w, mv, kr, mr, x, lam;
@@ -989,7 +1035,8 @@ struct LOC_SousEspace {
   bool seconds_membres_copies = true;
 
   LOC_SousEspace(const Operateurs& o, Modes& m, int& e, std::size_t qdim)
-      : op(o), modes(m), ier(e), n(std::size_t(o.ndof)), filtre(!o.m_indefinie), psi(m.phi), bloc_k(n * qdim),
+      : op(o), modes(m), ier(e), n(std::size_t(o.ndof)), filtre(!o.m_indefinie || o.m_positive), psi(m.phi),
+        bloc_k(n * qdim),
         bloc_f(n * qdim), bloc_fn(o.m_par_termes_tenus ? 0 : n * qdim), kpsi(bloc_k), f(bloc_f), fn_propre(bloc_fn) {}
 
   std::span<double> phi(std::size_t j) { return std::span<double>(modes.phi).subspan(j * n, n); }
@@ -1230,16 +1277,33 @@ struct LOC_SousEspace {
     return true;
   }
 
-  // (KC Psi) X for the settled vectors only: their residuals, and the KC
-  // products the locked ones carry to the next iteration. True when every
-  // mode asked is final; the locked vectors counted for the next iteration.
-  bool residus_et_verrous(std::size_t b, std::size_t v0, std::size_t nbn, std::size_t stables) {
-    LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, kpsi, x, b, stables);
+  // The relative gap from Ritz value j to its nearest neighbours among the
+  // nbn (infinite when there is none); neighbours within D1_EGALES of it
+  // are the same eigenvalue (a double frequency: any mix of the two is a
+  // mode), the gap the one beyond them.
+  double ecart(std::size_t j, std::size_t nbn) const {
+    double e = std::numeric_limits<double>::infinity();
+    const double a = std::fabs(w[j]);
+    for (std::size_t i = 0; i < nbn; ++i) {
+      const double d = std::fabs(w[i] - w[j]);
+      if (d > D1_EGALES * a) e = std::min(e, d);
+    }
+    return e / a;
+  }
+  static constexpr double inf = std::numeric_limits<double>::infinity();
+
+  // (KC Psi) X for the settled vectors only (all of them with `tous`): their
+  // residuals, and the KC products the locked ones carry to the next
+  // iteration. True when every mode asked is final; the locked vectors (the
+  // leading final ones) counted for the next iteration.
+  bool residus_et_verrous(std::size_t b, std::size_t v0, std::size_t nbn, std::size_t stables, bool tous) {
+    const std::size_t evalues = tous ? nbn : stables;
+    LOC_PRODUIT_MAT_NR_EN_PLACE(n, nbn, kpsi, x, b, evalues);
     const std::span<double> m_psi = fn();
     verrous = 0;
     bool residus = stables >= std::size_t(nmodes);
     for (std::size_t j = 0; j < nbn; ++j) {
-      if (j >= stables) {
+      if (j >= evalues) {
         rel_ancien[j] = std::numeric_limits<double>::infinity();
         continue;
       }
@@ -1248,7 +1312,8 @@ struct LOC_SousEspace {
       const double rel = LOC_RESIDU_RELATIF(r);
       // No longer falling: by less than the filter predicts (by nothing
       // without it); a locked shape stays as it was when found final.
-      const bool fini = LOC_FINAL(rel, j < v0 || rel >= attendu[j] * rel_ancien[j]);
+      const bool fini =
+          j < stables && LOC_FINAL(rel, j < v0 || rel >= attendu[j] * rel_ancien[j], j < v0 ? inf : ecart(j, nbn));
       rel_ancien[j] = rel;
       residus = residus && fini;
       if (fini && verrous == j) verrous = j + 1;
@@ -1256,32 +1321,59 @@ struct LOC_SousEspace {
     return residus;
   }
 
-  // The iterations of the pass, until its modes are settled and final, or
-  // the iteration count runs out. False when the run ends here (a failed
+  // The iterations of the pass, until its modes are settled and final
+  // (FINIE), or the iteration count runs out (LIMITE: every vector's
+  // residual taken at the last one). ECHEC when the run ends here (a failed
   // solve, vectors lost or without mass).
-  bool iterer(int itmax) {
+  enum Issue { FINIE, LIMITE, ECHEC };
+  Issue iterer(int itmax) {
     for (int it = 1;; ++it) {
       ++modes.nb_iterations;
       const std::size_t b = std::size_t(nb), v0 = std::min(verrous, b);
       const int degre = degre_filtre(it, v0, b);
-      if (!seconds_membres(degre, v0, b)) return false;
-      if (!resoudre(psi, v0, b)) return false;
+      if (!seconds_membres(degre, v0, b)) return ECHEC;
+      if (!resoudre(psi, v0, b)) return ECHEC;
       produits(v0, b);
-      if (!probleme_reduit(b)) return false;
+      if (!probleme_reduit(b)) return ECHEC;
       const std::size_t nbn = std::size_t(nb);
       vecteurs_ritz(b, nbn);
       std::size_t stables = 0;
       bool stable = true;
-      if (!valeurs_stables(nbn, stables, stable)) return false;
-      const bool residus = residus_et_verrous(b, v0, nbn, stables);
+      if (!valeurs_stables(nbn, stables, stable)) return ECHEC;
+      const bool limite = it >= itmax;
+      const bool residus = residus_et_verrous(b, v0, nbn, stables, limite);
       if (!op.m_par_termes_tenus) std::swap(f, fn_propre);  // f = M Psi X for the next solves
-      if (stable && residus) return true;
-      if (stable && it >= itmax - 1) return true;
-      if (it >= itmax) {
-        modes.avertissement = std::max<int>(modes.avertissement, D1_NON_CONVERGENCE);
-        return true;
-      }
+      if (stable && residus) return FINIE;
+      if (limite) return LIMITE;
     }
+  }
+
+  // The pass goes on over nb2 vectors (more than nb): its vectors start the
+  // wider subspace, new ones drawn beside them; the blocks grow.
+  void agrandir(int nb2) {
+    const std::vector<double> depart(psi.begin(), psi.begin() + std::ptrdiff_t(n * std::size_t(nb)));
+    const std::size_t taille = n * std::size_t(nb2);
+    if (modes.phi.size() < taille) modes.phi.resize(taille);
+    psi = modes.phi;
+    for (LOC_Bloc* bloc : {&bloc_k, &bloc_f})
+      if (bloc->size() < taille) bloc->resize(taille);
+    if (!op.m_par_termes_tenus && bloc_fn.size() < taille) bloc_fn.resize(taille);
+    kpsi = bloc_k;
+    f = bloc_f;
+    fn_propre = bloc_fn;
+    nb = nb2;
+    demarrer(depart);
+  }
+
+  // At the limit of the widest subspace: the pass keeps its leading final
+  // modes; the first that is not is named with its residual.
+  void retenir_finaux() {
+    const std::size_t finaux = std::min(verrous, std::size_t(std::max(nmodes, 0)));
+    if (finaux < std::size_t(nmodes)) {
+      modes.mode_non_converge = int(finaux) + 1;
+      modes.residu_non_converge = std::sqrt(rel_ancien[finaux]);
+    }
+    nmodes = int(finaux);
   }
 
   // Results of the pass: the modes up to the first negative eigenvalue, their
@@ -1316,6 +1408,12 @@ struct LOC_SousEspace {
 }  // namespace
 
 namespace {
+
+// The widest subspace a resolution grows to on a cluster: D1_Q_MAX_FACTEUR
+// times its first width, or D1_Q_MAX vectors when that is more (a cluster
+// of some thirty eigenvalues for one mode asked), within the massed degrees
+// of freedom.
+constexpr int D1_Q_MAX_FACTEUR = 4, D1_Q_MAX = 40;
 
 // K's factorisation made on a thread of its own from construction (nothing
 // when no factorisation is given); attendre() joins it and tells whether it
@@ -1376,11 +1474,22 @@ void QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(const Operateurs& op, const Parametres& 
     // What the first solve would have said of the factorisation: a pivot's
     // warning (a failure is met again by that solve, K's state keeping it).
     if (avance.attendre()) modes.avertissement = std::max<int>(modes.avertissement, D1_INSTABLE);
-    if (!se.iterer(itmax)) return;
+    // A cluster of eigenvalues wider than the subspace: a wider one, from
+    // the vectors reached.
+    const int borne = std::min(qmax, std::max(D1_Q_MAX_FACTEUR * q, D1_Q_MAX));
+    auto issue = se.iterer(itmax);
+    for (int largeur = se.nb; issue == LOC_SousEspace::LIMITE && std::min(borne, 2 * largeur) > largeur;) {
+      largeur = std::min(borne, 2 * largeur);
+      se.agrandir(largeur);
+      issue = se.iterer(itmax);
+    }
+    if (issue == LOC_SousEspace::ECHEC) return;
+    if (issue == LOC_SousEspace::LIMITE) se.retenir_finaux();
     nmodes = se.nmodes;
     se.normaliser(std::size_t(se.nb));
     double S = 0.0, cmin = 0.0;
     const int trouves = se.resultats_passe(m_influence, S, cmin);
+    if (issue == LOC_SousEspace::LIMITE) break;
     if (!critere || trouves == 0 || S >= D1_MASSE_ENTIERE) break;
     if (par.freq_coupure >= 0.0 && 1.0 / modes.periode[std::size_t(trouves - 1)] < par.freq_coupure && nmodes < p)
       continue;

@@ -11,8 +11,11 @@
 // the other: the iterate is made M-orthogonal to the modes found, solved with
 // K, normalised in the mass metric and averaged with the previous iterate,
 // until its Rayleigh quotient and its normalisation (to 1e-9) settle and its
-// residual is within the tolerance (at most 100 iterations a mode; a mode
-// taken at the limit is said). Mode 1 starts from ones, later modes from
+// residual is within the tolerance (at most 100 iterations a mode). A mode
+// that does not converge in them lies in a cluster of eigenvalues, which
+// one vector at a time cannot separate: the modes from it on are found by
+// the subspace iteration, started from the modes found and that iterate, so
+// that every mode listed meets the residual test. Mode 1 starts from ones, later modes from
 // pseudo-random vectors of a fixed seed (or from stored shapes). The run stops
 // at the cut-off frequency, at the cumulated participation ratio, or when the
 // massed degrees of freedom are exhausted; a run bounded by a cut-off
@@ -22,9 +25,12 @@
 // alone computes them all.
 //
 // Both methods take a shape as final when its residual K phi - w2 M phi is
-// under 1e-11 of K phi, or under 1e-4 once it no longer falls (the rounding
-// of the products): the listed digits then do not depend on the start
-// vectors. Each mode is given in one form: components under 1e-7 of its
+// under 1e-11 of K phi; the subspace method also once it no longer falls
+// (the rounding of the products) when it is under 1e-4 and its square over
+// the relative gap to the nearest other eigenvalue under 1e-6 (the error
+// it leaves on the eigenvalue; the inverse iteration, which does not know
+// that gap, hands such a mode to the subspace method): the listed digits
+// then do not depend on the start vectors. Each mode is given in one form: components under 1e-7 of its
 // largest are 0, the first component of the largest magnitude is positive,
 // and (with a positive M) a participation factor under 1e-7 of its bound
 // sqrt(r' M r / phi' M phi) is 0.
@@ -33,6 +39,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Memoire/VUES.hpp"
@@ -48,6 +55,11 @@ enum Statut : int {
 
 // Message of the eigenmode runs (and of the spectral runs that use them).
 inline constexpr int D1_MSG_MODES = 3013;
+// Its parameter (and that of the buckling runs' 3014) naming a mode that did
+// not converge, with D1_TEXTE_RESIDU of its residual.
+inline constexpr int D1_MSG_NON_CONVERGE = 14;
+// A relative residual as the message writes it (" 3.2E-06").
+std::string D1_TEXTE_RESIDU(double residu);
 
 // Warnings of a run (message 3013 parameters).
 enum Avertissement : int {
@@ -79,6 +91,12 @@ struct Operateurs {
   std::vector<char> bloque;
   // Number of equations whose diagonal mass is not zero.
   int nb_masse_non_nul = 0;
+  // M r_d for the influence vectors of d = 0..NDL with the whole mass that
+  // moves with the ground (the terms coupling the free directions to the
+  // supports included, blocked rows 0), and the total mass of each
+  // direction; when empty, M r_d and r_d' M r_d are taken from multiplier_m.
+  std::vector<std::vector<double>> masses_influence;
+  std::vector<double> masses_totales;
   // multiplier_kc and multiplier_m may run on several threads at once, each
   // call on its own vectors.
   bool produits_concurrents = false;
@@ -93,6 +111,11 @@ struct Operateurs {
   // problem is solved on K's side, and modes of negative eigenvalue (M
   // negative on them) are stepped over, never returned.
   bool m_indefinie = false;
+  // With m_indefinie, the second matrix known positive semidefinite all
+  // the same (a geometric stiffness of compressions only): the subspace
+  // iteration's polynomial filter, which needs K^-1 M without negative
+  // eigenvalues, may run.
+  bool m_positive = false;
 };
 
 struct Parametres {
@@ -113,12 +136,15 @@ struct Modes {
   double mtot = 0.0;            // 1' M 1
   std::vector<double> mtotk;    // total mass of direction d
   int avertissement = D1_SANS_AVERTISSEMENT;
-  // The mode the non-convergence warning names (0: the iteration count ran
-  // out); with D1_MODES_REDUITS, the number of modes kept.
+  // The mode the non-convergence warning names; with D1_MODES_REDUITS, the
+  // number of modes kept.
   int mode_avertissement = 0;
-  // Per mode (inverse iteration): 1 when the mode was taken at the limit of
-  // its iterations, not converged; the caller says so for the modes it keeps.
-  std::vector<char> a_la_limite;
+  // The first mode whose residual did not meet the test within the
+  // iterations (0: none), and its relative residual |K phi - w2 M phi| /
+  // |K phi|: neither it nor the modes after it are returned (nb_mode_calc
+  // stops before it); the caller says so.
+  int mode_non_converge = 0;
+  double residu_non_converge = 0.0;
   int nb_iterations = 0;  // iterations of the subspace method, over all its passes
   int nb_resolutions = 0;  // vectors solved with K by the subspace method, over all its passes
   double alphak_de(int k, int d) const { return alphak[std::size_t(d - 1) * periode.size() + std::size_t(k - 1)]; }
@@ -197,8 +223,14 @@ void QOR_D1_FIXER_JEU_PRODUITS(int jeu);
 // growing n (n + pas_nb_mode) run until the last mode reaches the cut-off
 // frequency or every direction the cumulated ratio, or n reaches p. Each
 // resolution iterates until the eigenvalues settle (1e-3), the vectors are
-// normalised (1e-2) and their residuals are final (above), or itmax
-// iterations (said: the run's non-convergence warning). With a positive M,
+// normalised (1e-2) and their residuals are final (above). A resolution
+// whose modes are not all final after itmax iterations lies on a cluster of
+// eigenvalues wider than its vectors: it goes on from its vectors with a
+// subspace twice as wide (at most the massed degrees of freedom, at most
+// D1_Q_MAX_FACTEUR times the first or D1_Q_MAX vectors), itmax iterations
+// again. Past the widest, only the leading final modes are returned, the
+// first that is not named with its residual (mode_non_converge). With a
+// positive M (or m_positive),
 // from the second iteration on the vectors go through a Chebyshev polynomial
 // of K^-1 M before each solve (Ritz values bound its interval, its degree
 // follows the residuals). The leading vectors already final are not solved

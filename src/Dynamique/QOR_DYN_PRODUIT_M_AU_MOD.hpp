@@ -16,7 +16,9 @@
 // store before it returns. Nothing is printed.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "Dynamique/MP_MASSE_P_MOD.hpp"
 #include "Memoire/VUES.hpp"
@@ -49,5 +51,25 @@ void DYN_MULT_M_AU_MAGASIN(const MP_MASSE_P_MOD::MASSE_P& store, std::span<const
 void DYN_MULT_M_AU_EXC_MAGASIN(const MP_MASSE_P_MOD::MASSE_P& store, std::span<const double> TAB_VR_U,
                                std::span<const double> V_ALPHAK, std::span<const double> TAB_ACC, VUES::VueK KB,
                                VUES::VueV WB, int& ier, std::span<double> TAB_FORCE_N1);
+
+// The mass that moves with the ground, for the influence vectors r_d of the
+// directions d = premiere..derniere (0: every degree of freedom, 1 at every
+// entry; 1..NDL: 1 in direction d of every node slot, supports included):
+// mr[d - premiere] = M r_d over ndof entries with the whole mass, its rows
+// of blocked directions zero, and totales[d - premiere] the mass the ground
+// moves that the structure carries (QOR_H6_MAT_M_ENTRAINEMENT). The
+// inertia load of a ground acceleration a_g along d is -a_g mr, a mode's
+// participation phi' mr. Status of the products (21, 44170), the vectors
+// then zero.
+struct MassesEntrainees {
+  std::vector<std::vector<double>> mr;
+  std::vector<double> totales;
+};
+MassesEntrainees DYN_MASSES_ENTRAINEES_MAGASIN(const QRN_NOYAU_COMPATIBILITE::SourceMasses& source, int premiere,
+                                               int derniere, std::size_t ndof, VUES::VueK KB, VUES::VueV WB,
+                                               int& ier);
+// The same reading "+MP0" (44170 when it is not stored).
+MassesEntrainees QOR_DYN_MASSES_ENTRAINEES(int premiere, int derniere, std::size_t ndof, VUES::VueK KB,
+                                           VUES::VueV WB, int& ier);
 
 }  // namespace QOR_DYN_PRODUIT_M_AU_MOD

@@ -151,8 +151,15 @@ void LOC_STOCKER(Etat& s, int& ier) {
   }
   if (s.numero_spectre > 0 && s.numero_cas == 0) {
     if (s.en && !(s.horizontale && s.verticale)) {
-      // Said and counted as an error; the next command's word stays pending.
-      QORERR_MOD::QORERR_SIGNALER(MESSAGE, SC_DIRECTIONS);
+      // Said with the part missing and the way to give it, counted as an
+      // error; the next command's word stays pending.
+      const char* manque = s.horizontale ? "VERTICALE" : "HORIZONTALE";
+      const std::string ligne = s.horizontale ? "VERTICALE AX 2.2 PERIODE 0.05 0.15 1. 4." : "HORIZONTALE AX 2.45 SOL 1.2 PERIODE 0.15 0.5 2. 4.";
+      QORERR_MOD::QORERR_SIGNALER(
+          MESSAGE, SC_DIRECTIONS, s.numero_spectre,
+          std::string("partie ") + manque + " manquante : un spectre EUROCODE a ses deux parties, HORIZONTALE "
+          "(X et Y en espace, X en plan) et VERTICALE (Z en espace, Y en plan), chacune sur sa ligne de la "
+          "commande (ainsi : " + ligne + ") ; spectre non enregistre");
       return;
     }
     if (!s.parametre_refuse.empty()) {

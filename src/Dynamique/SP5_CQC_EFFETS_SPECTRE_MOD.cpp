@@ -52,34 +52,6 @@ void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::
   }
 }
 
-// Bars a slice of the pool's threads turns (each bar its own rows).
-constexpr int SP5_BARRES_TRANCHE = 1024;
-
-// Turns every point of a bar displacement table (bar, component, point)
-// into the bar's axes (vers_local) or back: a plain rotation, the values
-// being those at the study points.
-void LOC_TOURNER_BARRES(std::vector<double>& v, std::int32_t nb_barres, std::int32_t ndl, std::int32_t nb_points,
-                        bool vers_local, const Noyau& k) {
-  const auto rang = [&](std::int32_t barre, std::int32_t c, std::int32_t p) {
-    return std::size_t(barre - 1 + nb_barres * (c + ndl * p));
-  };
-  FILS_MOD::FILS_PAR_INTERVALLES(nb_barres, SP5_BARRES_TRANCHE, FILS_MOD::FILS_NOMBRE(0), [&](int b1, int b2) {
-    std::vector<double> a(static_cast<std::size_t>(ndl)), b(static_cast<std::size_t>(ndl));
-    for (std::int32_t barre = b1; barre <= b2; ++barre)
-      for (std::int32_t p = 0; p < nb_points; ++p) {
-        for (std::int32_t c = 0; c < ndl; ++c) a[std::size_t(c)] = v[rang(barre, c, p)];
-        // A bar the kernel cannot turn (inactive) keeps its values.
-        int e = 0;
-        if (vers_local)
-          QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(0, barre, b, a, k.WB, k.KB, e);
-        else
-          QRN_NOYAU_COMPATIBILITE::QRN_LECT_VECTEUR_BAR0(1, barre, a, b, k.WB, k.KB, e);
-        if (e != 0) continue;
-        for (std::int32_t c = 0; c < ndl; ++c) v[rang(barre, c, p)] = b[std::size_t(c)];
-      }
-  });
-}
-
 // Blocks of elements a slice of the pool's threads combines, from this
 // size of table on (the tables of a 20,000-node deck hold 120,000 to
 // 290,000 values).
@@ -165,24 +137,21 @@ void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECT
     const S::Tableau& premier = effets[0][std::size_t(k - 1)];
     c.dimensionner(premier.n1, premier.n2, premier.n3);
     const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
-    const bool barres = noyau && k == S::SPEC_DEPLA_BARRES && c.n2 > 0;
     tournees.clear();
-    if (appuis || barres) tournees.resize(effets.size());
+    if (appuis) tournees.resize(effets.size());
     for (std::size_t i = 0; i < effets.size(); ++i) {
       const std::vector<double>& v = effets[i][std::size_t(k - 1)].v;
-      if (!appuis && !barres) {
+      if (!appuis) {
         tables[i] = v.data();
         continue;
       }
       std::vector<double>& m = tournees[i];
       m = v;
-      if (appuis) LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
-      if (barres) LOC_TOURNER_BARRES(m, c.n1, c.n2, c.n3, true, *noyau);
+      LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
       tables[i] = m.data();
     }
     LOC_COMBINER(regle, rho, tables, premier.v.size(), c.v);
     if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
-    if (barres) LOC_TOURNER_BARRES(c.v, c.n1, c.n2, c.n3, false, *noyau);
   }
   if (ecrire) SP5_ECRIRE_COMBINAISON_BD(comb, numero, ier);
 }

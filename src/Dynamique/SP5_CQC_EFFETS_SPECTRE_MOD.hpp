@@ -13,10 +13,12 @@
 // rounds below 0 gives 0.
 //
 // Support reactions are combined in each support's own axes (an elastic
-// support turned by an angle) and the bar displacements in each bar's axes,
-// then turned back to global axes, so that each combined component is the
-// magnitude along the support's or the bar's axes; the other families are
-// combined in the axes they are stored in.
+// support turned by an angle), then turned back to global axes, so that
+// each combined component is the magnitude along the support's axes; the
+// other families are combined in the axes they are stored in: the bar
+// displacements in global axes, each combined component the magnitude
+// along its global direction, the same as the node table's at the bar's
+// end nodes (a magnitude has no sign: it cannot be turned).
 //
 // The directions are combined inside each mode: the spectrum run loads each
 // mode with the accelerations of the three directions weighted by the case's
@@ -50,7 +52,7 @@ inline constexpr std::size_t SP5_BLOC_ELEMENTS = 512;
 void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std::vector<double>>& modes,
                   std::vector<double>& R);
 
-// The kernel's arrays, for the axes of the supports and the bars.
+// The kernel's arrays, for the axes of the supports.
 struct Noyau {
   VUES::VueK KB;
   VUES::VueV WB;
@@ -60,7 +62,7 @@ struct Noyau {
 // into `comb`, and stores each combined family ("+SPC0"; with `ecrire`
 // false, left to SP5_ECRIRE_COMBINAISON_BD: the combination itself then
 // touches no record of the base). Without the kernel's arrays the reactions
-// and bar displacements are combined in global axes. The tables are shared
+// are combined in global axes. The tables are shared
 // among the pool's threads; each value is the same whatever their number.
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
                             std::span<const double> V_T, std::span<const double> ksi, int regle,

@@ -48,6 +48,13 @@ std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
   auto sorties = selection.SORTIES;
   sorties[TABSPEC_SPECTRE_BD_MOD::SORTIE_MODES - 1] = false;
   if (std::none_of(sorties.begin(), sorties.end(), [](bool b) { return b; })) sorties.fill(true);
+  namespace S = TABSPEC_SPECTRE_BD_MOD;
+  const auto barre = [](int k) { return k != S::SORTIE_REACTIONS && k != S::SORTIE_MODES; };
+  bool famille_barre = false;
+  for (int k = 1; k <= S::SPEC_NB_SORTIES; ++k) famille_barre = famille_barre || (barre(k) && sorties[std::size_t(k - 1)]);
+  if (!selection.TAB_NUM_BAR_RESU.empty() && !famille_barre)
+    for (int k = 1; k <= S::SPEC_NB_SORTIES; ++k)
+      if (barre(k)) sorties[std::size_t(k - 1)] = true;
   return sorties;
 }
 

@@ -45,7 +45,8 @@ std::string SPEC_LISTE_ENTETE_BARRE(const Titres& t, int n, int w, int blancs);
 
 // The sections a listing prints, by the selection's flags (index Sortie - 1):
 // those the request named, or every one when it named none; the per-mode
-// flag plays no part.
+// flag plays no part. Bars named (BARRE and numbers) with no bar family
+// (APPUI TOUT BARRE 1) take every bar family: a bar named is listed.
 std::array<bool, TABSPEC_SPECTRE_BD_MOD::SPEC_NB_SORTIES> SPEC_LISTE_SORTIES(
     const TABSPEC_SPECTRE_BD_MOD::SPEC_RESU_STR& selection);
 

@@ -18,6 +18,7 @@
 #include "BD/BD_NUM_MOD.hpp"
 #include "BD/QOR_SAV_COMMONS_MOD.hpp"
 #include "Dynamique/MP3_ACCELEROGRAM_MOD.hpp"
+#include "Dynamique/QOR_DYN_PRODUIT_M_AU_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/TIM_GEN_TAB_EFFET_BD_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
@@ -216,7 +217,13 @@ double TIM1_PRODUIT(std::span<const double> a, std::span<const double> b) {
 // directions where the forces have left it (a spring at its yield); the
 // factor omega, from the last two raw corrections, takes each correction
 // to the limit of that sequence. The first correction of a step is taken
-// whole.
+// whole. The factor is held within [TIM1_OMEGA_MIN, TIM1_OMEGA_MAX]: along
+// a direction where the effective stiffness is positive the limit is
+// reached by a positive factor, the tangent over the secant; a factor out
+// of these bounds comes from two corrections that no longer make a
+// geometric sequence (a spring changing branch between them, corrections
+// at the rounding of the forces), and would reverse the correction or
+// throw it far past the solution.
 void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
   if (premiere) {
     omega = 1.0;
@@ -232,7 +239,7 @@ void TIM1_RELAXER(bool premiere, EtatNL& x, double& omega) {
   x.du_brut = x.du;
   if (den > 0.0) {
     const double w = -omega * num / den;
-    omega = std::isfinite(w) ? w : 1.0;
+    omega = std::isfinite(w) ? std::clamp(w, TIM1_OMEGA_MIN, TIM1_OMEGA_MAX) : 1.0;
   }
   for (double& d : x.du) d *= omega;
 }
@@ -361,14 +368,12 @@ Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool
   return op;
 }
 
-std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_t neq) {
-  std::vector<double> mr(3 * neq, 0.0), r(neq);
-  for (int d = 0; d < 3; ++d) {
-    if (d == 2 && ndl != 6) break;
-    std::fill(r.begin(), r.end(), 0.0);
-    for (std::size_t i = std::size_t(d); i < neq; i += std::size_t(ndl)) r[i] = 1.0;
-    op.M(r, std::span<double>(mr).subspan(std::size_t(d) * neq, neq));
-  }
+std::vector<double> TIM1_CONSTRUIRE_MR(int ndl, std::size_t neq, VUES::VueK KB, VUES::VueV WB, int& ier) {
+  std::vector<double> mr(3 * neq, 0.0);
+  const int nb = ndl == 6 ? 3 : 2;
+  const auto m = QOR_DYN_PRODUIT_M_AU_MOD::QOR_DYN_MASSES_ENTRAINEES(1, nb, neq, KB, WB, ier);
+  if (ier != 0) return mr;
+  for (std::size_t d = 0; d < m.mr.size(); ++d) std::ranges::copy(m.mr[d], mr.begin() + std::ptrdiff_t(d * neq));
   return mr;
 }
 
@@ -1053,6 +1058,8 @@ int TIM1_CONCLURE(const Histoire& h, PasHistoire& p, int ier) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, 2);
   } else if (ier == TIM1_NON_CONVERGENCE || ier == TIM1_CONSTANTES) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 1, ier);  // the step and its residual said by the run
+  } else if (ier == TIM1_REFUSEE) {
+    // Said with its reason where it was refused.
   } else if (ier != 0 || ier_env != 0) {
     QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_BASE, 1, 1);
     ier = TG::TIM_ECHEC_BD;
@@ -1143,8 +1150,12 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
       return;
     }
     // The load of the ground's acceleration: -M R acc(t).
-    const Operateurs op = TIM1_OPERATEURS_NOYAU(avec_c, KB, WB, false);
-    const std::vector<double> mr = TIM1_CONSTRUIRE_MR(op, QRN::QRN_NB_DDL(KB), neq);
+    const std::vector<double> mr = TIM1_CONSTRUIRE_MR(QRN::QRN_NB_DDL(KB), neq, KB, WB, ier);
+    if (ier != 0) {
+      QORERR_MOD::QORERR_SIGNALER(TIM1_MSG_CALCUL, 6, 0);
+      ier = TIM1_RESOLUTION;
+      return;
+    }
     Histoire h{num, acc.METHODE, acc.ALPHA_METHODE, acc.PAS_TEMPS, MP3::MP3_ACCELEROGRAM_NB_PAS_TEMPS(acc), acc.PIVOTS,
                acc.TITRE, [&](double t, std::span<double> p) {
                  TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);

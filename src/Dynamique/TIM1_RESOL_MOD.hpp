@@ -37,9 +37,14 @@ namespace TIM1_RESOL_MOD {
 // the run and its data; the base and the convoys.
 inline constexpr int TIM1_MSG_CALCUL = 3015, TIM1_MSG_BASE = 3016;
 
+// The bounds of the relaxation factor of the corrections in a step of the
+// incremental scheme (Aitken's factor, from the last two corrections).
+inline constexpr double TIM1_OMEGA_MIN = 0.1, TIM1_OMEGA_MAX = 10.0;
+
 enum Statut : int {
   TIM1_OK = 0,
   TIM1_CONSTANTES = 1,    // time step not positive, alpha out of range, table not increasing
+  TIM1_REFUSEE = 2,       // the history refused before its steps, the reason said by who refused it
   TIM1_RESOLUTION = 20,   // the solve by KT (or by the mass system) failed
   TIM1_DIVERGENCE = 30,   // |u| > 1e10, or a value not finite
 };
@@ -147,9 +152,12 @@ inline constexpr double TIM1_DEPLA_MAX = 1.0e10;
 // does not change during it); otherwise K's product reads its stores.
 Operateurs TIM1_OPERATEURS_NOYAU(bool avec_c, VUES::VueK KB, VUES::VueV WB, bool k_fixe = true);
 
-// M R: column d (1..3) is M times the unit ground translation along d (d = 3
-// only with NDL = 6), NEQ x 3 column by column.
-std::vector<double> TIM1_CONSTRUIRE_MR(const Operateurs& op, int ndl, std::size_t neq);
+// M R: column d (1..3) is the whole mass times the unit ground translation
+// along d of every node, supports included (d = 3 only with NDL = 6), its
+// rows of blocked directions zero (QOR_DYN_MASSES_ENTRAINEES), NEQ x 3
+// column by column: the mass coupled between the free directions and the
+// supports moves with the ground too. Status of the mass products.
+std::vector<double> TIM1_CONSTRUIRE_MR(int ndl, std::size_t neq, VUES::VueK KB, VUES::VueV WB, int& ier);
 // p = -sum_d acc(d) MR(:, d).
 void TIM1_CHARGE_SOL(std::span<const double> mr, const std::array<double, 3>& acc, std::span<double> p);
 

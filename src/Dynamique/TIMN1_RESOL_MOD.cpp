@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dynamique/TIM1_RESOL_MOD.hpp"
+#include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Modele/PRS_MOD.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
@@ -85,9 +86,20 @@ void TIMN1_INTEGRER(const T1::Histoire& h, bool avec_c, Ressorts& st, const T1::
   const int ndl = QRN::QRN_NB_DDL(KB), nn = QRN::QRN_NB_NOEUDS_MAX(KB);
   const std::size_t neq = std::size_t(ndl) * std::size_t(nn);
   const std::size_t nup = 2 * std::size_t(ndl) * std::size_t(std::max(QRN::QRN_NB_BARRES_MAX(KB), 0));
+  // The incremental form takes alpha = 0 only: HHT with alpha != 0 is
+  // refused, with the reason and the way.
+  if (h.methode == 3 && h.alpha != 0.0) {
+    QORERR_MOD::QORERR_SIGNALER(
+        T1::TIM1_MSG_CALCUL, 23, h.numero,
+        "METHODE 3 (HHT) avec PARAMMETHODE " + FMT_FORTRAN_MOD::FMT_LIBRE(h.alpha) +
+            " non permise avec des barres speciales : leur integration pas a pas (Newmark incremental) ne prend "
+            "que alpha = 0 ; donner METHODE 3 PARAMMETHODE 0, ou METHODE 1 ou 2 (Newmark)");
+    ier = T1::TIM1_REFUSEE;
+    return;
+  }
   T1::Schema s;
   T1::TIM1_SCHEMA(h.methode, h.dt, h.alpha, s, ier, false);
-  if (ier != T1::TIM1_OK) return;  // the incremental form: alpha 0 only
+  if (ier != T1::TIM1_OK) return;
   const std::vector<int> ext(PRS_MOD::PRS_LST_NUM_EXT_BAR.begin(), PRS_MOD::PRS_LST_NUM_EXT_BAR.end());
   // The springs at their initial stiffnesses for the start of the history.
   int barre = 0;

@@ -626,4 +626,12 @@ void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const doubl
   LOC_FIXER_CDG(m, ier, message);
 }
 
+bool FEU_MAILLAGE_SITE_PREND_COTE(std::array<double, 2> A, std::array<double, 2> B,
+                                  std::span<const std::array<double, 2>> interieurs, std::array<double, 2> M, double h) {
+  std::vector<Point> sites;
+  for (const auto& s : interieurs) sites.push_back({s[0], s[1]});
+  const std::vector<GardeDeCote> gardes{LOC_GARDE_DE_COTE({A[0], A[1]}, {B[0], B[1]}, sites)};
+  return LOC_PREND_UN_COTE(gardes, {M[0], M[1]}, h);
+}
+
 }  // namespace FEU_MAILLAGE_MOD

@@ -4,6 +4,7 @@
 // unfolded.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,5 +43,12 @@ std::string FEU_MAILLAGE_DEFAUT_PERIMETRE(std::span<const double> PERIMETRE, int
 // program's life, without starting qvoronoi.
 void FEU_MAILLAGE_PERIMETRE3D(FEU_MAILLAGE_TYPE& MAILLAGE, std::span<const double> PERIMETRE, double h, int& ier,
                               std::span<char> message, double delai = 0.0);
+
+// The guard of one side of a cut perimeter, as the site placement uses it:
+// whether a site at M would take a point of the side from A to B from the
+// inside sites `interieurs` that pair across it (coordinates y, z; step h).
+// Exposed for its tests.
+bool FEU_MAILLAGE_SITE_PREND_COTE(std::array<double, 2> A, std::array<double, 2> B,
+                                  std::span<const std::array<double, 2>> interieurs, std::array<double, 2> M, double h);
 
 }  // namespace FEU_MAILLAGE_MOD

@@ -387,8 +387,9 @@ bool LOC_ECHELLE_ADMISE(int choix, double v) {
 void LOC_ECHELLE(DS1_SEANCE::Seance& seance, int famille, int choix, double v, VUES::VueV VB, VUES::VueK KB) {
   const std::size_t f = std::size_t(famille);
   if (choix == 1) {
-    if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v;
+    if (v != 0) seance.vue.DS1_CFF_CFPDSS[f] = v, seance.vue.DS1_CFF_DONNE[f] = true;
   } else {
+    seance.vue.DS1_CFF_DONNE[f] = false;
     if (choix == 2) seance.vue.DS1_CFF_TLEDSS[f] = v;
     DS1_CALCULCOEFF_EFFORTCONTDPLT_FCTFENETRE(seance.vue, seance.etendue, seance.format, seance.postes,
                                               seance.parametres, seance.rappels, seance.vue.DS1_CFF_RMXDSS[f],

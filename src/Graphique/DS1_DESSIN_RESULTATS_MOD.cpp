@@ -323,6 +323,7 @@ bool LOC_COMMANDE(const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, A::
   d.classe = std::size_t(DS1_CLASSE_COEFF(d.code, ndim));
   if (c.echelle == 1) vue.DS1_CFF_CFPDSS[d.classe] = c.valeur_echelle;
   if (c.echelle == 2) vue.DS1_CFF_TLEDSS[d.classe] = c.valeur_echelle, vue.DS1_CFF_CFPDSS[d.classe] = 0.0;
+  if (c.echelle != 0) vue.DS1_CFF_DONNE[d.classe] = c.echelle == 1 && c.valeur_echelle != 0;
   return true;
 }
 

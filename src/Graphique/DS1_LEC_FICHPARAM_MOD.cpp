@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Base/TEXTE_MOD.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 #include "autres/UNITES_MOD.hpp"
 
 namespace DS1_LEC_FICHPARAM_MOD {
@@ -26,8 +28,15 @@ class Lecteur {
     std::vector<std::string> mots;
     while (int(mots.size()) < n) {
       std::string l;
-      if (!std::getline(f_, l)) {
+      bool long_ = false;
+      if (!QOR_PARAMETRES_MOD::LIRE_ENREG_PARAM(f_, l, long_)) {
         fin_ = true;
+        return false;
+      }
+      ++lus_;
+      // A record past the file's limit is refused, as at start-up.
+      if (long_) {
+        trop_long_ = erreur_ = true;
         return false;
       }
       std::size_t i = 0;
@@ -49,6 +58,8 @@ class Lecteur {
   }
   bool fin() const { return fin_; }
   bool erreur() const { return erreur_; }
+  bool trop_long() const { return trop_long_; }
+  int lus() const { return lus_; }
 
  private:
   static bool convertir(const std::string& m, double& v) {
@@ -66,12 +77,13 @@ class Lecteur {
     return true;
   }
   std::istream& f_;
-  bool fin_ = false, erreur_ = false;
+  bool fin_ = false, erreur_ = false, trop_long_ = false;
+  int lus_ = 0;  // the records read
 };
 
 }  // namespace
 
-void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut) {
+void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut, int* enreg) {
   auto& p = parametres;
   statut = 0;
   Lecteur l(f);
@@ -104,7 +116,10 @@ void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int&
   entier(p.DS1_MNU_IPOLICE[1]);
   entier(p.DS1_MNU_IPOLICE[2]);
   reel(p.DS1_MNU_HBOUTON);
-  if (l.erreur())
+  if (l.trop_long()) {
+    statut = 3;
+    if (enreg) *enreg = l.lus();
+  } else if (l.erreur())
     statut = 1;
   else if (l.fin())
     statut = 2;
@@ -122,7 +137,21 @@ void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, 
   f->clear();
   if (debut == std::streampos(-1)) debut = f->tellg();
   f->seekg(debut);
-  DS1_LECTURE_PARAMDESSIN(parametres, *f, statut);
+  int enreg = 0;
+  DS1_LECTURE_PARAMDESSIN(parametres, *f, statut, &enreg);
+  if (statut != 3) return;
+  // Said by its number in the file, as the records read at start-up are;
+  // then refused as a value that does not read.
+  f->clear();
+  f->seekg(0);
+  std::string l;
+  int avant = 0;
+  while (f->tellg() < debut && TEXTE_MOD::LIRE_LIGNE_TEXTE(*f, l)) ++avant;
+  f->clear();
+  f->seekg(debut, std::ios::beg);
+  TEXTE_MOD::ECRIRE_CONSOLE(" qor.par : enregistrement " + std::to_string(avant + enreg) +
+                            QOR_PARAMETRES_MOD::TEXTE_LIGNE_LONGUE());
+  statut = 1;
 }
 
 bool DS1_PARAMETRES_VIDES(const ParametresDessin& parametres) {

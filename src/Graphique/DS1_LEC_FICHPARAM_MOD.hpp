@@ -53,13 +53,17 @@ inline constexpr int NB_ENREGISTREMENTS = 65;
 
 // Reads the 65 records from the stream at its position. statut 0; 1 a
 // value that is no number of its kind (reading stops there); 2 the section
-// cut short by the end of the file. The values read before a failure stay;
-// those not reached keep their previous values.
-void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut);
+// cut short by the end of the file; 3 a record longer than qor.par's limit
+// (reading stops there; `enreg`, when given, gets its rank in the section).
+// The values read before a failure stay; those not reached keep their
+// previous values.
+void DS1_LECTURE_PARAMDESSIN(ParametresDessin& parametres, std::istream& f, int& statut, int* enreg = nullptr);
 
 // The same from a numbered unit of the file service, from the section's
 // start each time (the first reading notes where it starts, at the unit's
-// position then); status 1 when the unit is not open.
+// position then); status 1 when the unit is not open, and for a record
+// longer than the file's limit, said on the console by its number in the
+// file as at start-up.
 void DS1_LECTURE_PARAMDESSIN_FICHPARAM(ParametresDessin& parametres, int unite, int& statut);
 
 // True while no value of the section has been taken (not read, and none

@@ -164,8 +164,10 @@ void DS1_X2_INIT_RESULATSDESSINES(Vue& vue, const DS1_LEC_FICHPARAM_MOD::Paramet
   if (option == 1) {
     vue.DS1_CFF_TLEDSS.fill(parametres.DS1_CFF_TLEDEF);
     vue.DS1_CFF_TLEDSS[0] = 0;
-    vue.DS1_CFF_CFPDSS.fill(0.0);
+    vue.DS1_CFF_DONNE.fill(false);
   }
+  for (std::size_t f = 0; f < vue.DS1_CFF_CFPDSS.size(); ++f)
+    if (!vue.DS1_CFF_DONNE[f]) vue.DS1_CFF_CFPDSS[f] = 0.0;
   vue.DS1_CFF_RMXDSS.fill(0.0);
 }
 

@@ -51,6 +51,9 @@ struct Vue {
   // Per result family 1..21 (index 0 unused): coefficient (0 not fixed),
   // drawn length of the largest value (centimetres), largest value drawn.
   std::array<double, 22> DS1_CFF_CFPDSS{}, DS1_CFF_TLEDSS{}, DS1_CFF_RMXDSS{};
+  // The coefficient given by the user (COEF), which the erase keeps; the
+  // others are each drawing's own, computed again after an erase.
+  std::array<bool, 22> DS1_CFF_DONNE{};
   // The show-selections mode (1 on).
   int VISU_SELECTIONS = 0;
 };
@@ -115,7 +118,8 @@ bool DS1_X2_POINT_ZOOM_ADMIS(double v, std::string_view commande);
 
 // ---- result scale coefficients ------------------------------------------------------
 // Option 1: lengths to the default diagram size, coefficients to 0; every
-// option clears the largest values.
+// option clears the largest values, and the coefficients the user did not
+// give (each drawing after an erase takes its own scale).
 void DS1_X2_INIT_RESULATSDESSINES(Vue& vue, const DS1_LEC_FICHPARAM_MOD::ParametresDessin& parametres, int option);
 
 // ---- attributes and primitives (user coordinates) -----------------------------------

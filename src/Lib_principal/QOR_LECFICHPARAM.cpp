@@ -1,10 +1,17 @@
 // Positional reading of qor.par and the start-up settings it gives.
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <cerrno>
 #include <istream>
 #include <string_view>
 #include <vector>
@@ -146,17 +153,46 @@ bool PAR_TEXTE(std::istream& f, int numero, std::string& t, int& ier) {
 
 }  // namespace
 
-std::string QOR_TEXTE_LIGNE_LONGUE() {
-  return " : ligne trop longue : plus de " + std::to_string(QOR_PARAMETRES_MOD::LG_ENREG_PARAM_MAX) + " caracteres";
+std::string QOR_TEXTE_LIGNE_LONGUE() { return QOR_PARAMETRES_MOD::TEXTE_LIGNE_LONGUE(); }
+
+namespace {
+
+// Why `chemin` cannot be read as the parameter file ("" when it can; "absent"
+// when nothing stands under the name). By the system's calls alone: it runs
+// again once the work memory has taken what the process may have.
+std::string PAR_ILLISIBLE(const std::string& chemin) {
+  struct stat lien {}, st {};
+  if (::lstat(chemin.c_str(), &lien) != 0) return "absent";
+  if (::stat(chemin.c_str(), &st) != 0)
+    return S_ISLNK(lien.st_mode) ? "un lien symbolique vers un fichier absent" : std::strerror(errno);
+  if (!S_ISREG(st.st_mode)) {
+    const char* quoi = S_ISDIR(st.st_mode)    ? "un repertoire"
+                       : S_ISCHR(st.st_mode)  ? "un peripherique"
+                       : S_ISFIFO(st.st_mode) ? "un tube (fifo)"
+                       : S_ISBLK(st.st_mode)  ? "un peripherique de blocs"
+                       : S_ISSOCK(st.st_mode) ? "une prise de communication (socket)"
+                                              : "un fichier special";
+    return std::string(quoi) + ", pas un fichier de parametres";
+  }
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("illisible (") + std::strerror(errno) + ")";
+  ::close(fd);
+  return {};
 }
 
-std::string QOR_CHEMIN_FICH_PARAM() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::is_regular_file(QOR_NOM_FICH_PARAM, ec)) return QOR_NOM_FICH_PARAM;
-  const fs::path p = fs::path(QOR_CHN_MOD::QOR_CHN_ADREXE()) / QOR_NOM_FICH_PARAM;
-  if (fs::is_regular_file(p, ec)) return p.string();
-  return {};
+}  // namespace
+
+std::string QOR_CHEMIN_FICH_PARAM(std::vector<std::string>* dit) {
+  const std::string ici = PAR_ILLISIBLE(QOR_NOM_FICH_PARAM);
+  if (ici.empty()) return QOR_NOM_FICH_PARAM;
+  const std::string p = (std::filesystem::path(QOR_CHN_MOD::QOR_CHN_ADREXE()) / QOR_NOM_FICH_PARAM).string();
+  const std::string programme = PAR_ILLISIBLE(p);
+  if (dit && ici != "absent")
+    dit->push_back(" Fichier parametres qor.par du repertoire courant : " + ici +
+                   (programme.empty() ? " : celui du programme est pris : " + p : std::string()));
+  if (dit && !programme.empty() && programme != "absent")
+    dit->push_back(" Fichier parametres du programme " + p + " : " + programme);
+  return programme.empty() ? p : std::string();
 }
 
 void QOR_LIRE_ENTETE_PARAM(std::istream& f, int& mo, int& taille_bd, int& ier) {

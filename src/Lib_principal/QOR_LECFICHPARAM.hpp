@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "Decode/DEC_LECTEUR_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
@@ -78,8 +79,12 @@ struct ParamQor {
 // (PAR_LIGNE_LONGUE): " : ligne trop longue : plus de 1024 caracteres".
 std::string QOR_TEXTE_LIGNE_LONGUE();
 
-// qor.par in the working directory, else beside the program; "" when neither.
-std::string QOR_CHEMIN_FICH_PARAM();
+// qor.par in the working directory, else beside the program; "" when neither
+// can be read. Something under that name in the working directory that is
+// no file one may read (a folder, a FIFO, a device, a broken link, a file
+// the user may not read) is passed over, and `dit`, when given, gets why
+// and which file is taken (the lines to show, each without its end).
+std::string QOR_CHEMIN_FICH_PARAM(std::vector<std::string>* dit = nullptr);
 
 // Records 1 and 2 of the stream: the version (its first word, whole), the
 // work-memory size raised to 10 MiB and the database size raised to 64.

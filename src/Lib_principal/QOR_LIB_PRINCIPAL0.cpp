@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Base/QOR_VERIFIER_MOD.hpp"
 #include "Base/TEXTE_MOD.hpp"
@@ -45,6 +46,7 @@
 #include "Materiau/VEG_LST_BAR_MAT_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
 #include "Edition/GST_GESTION_EDITION.hpp"
+#include "Edition/QORERR_CATALOGUE.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Edition/QOR_AFFICHAGE_MOD.hpp"
 #include "Lib_principal/QOR_BLOC_MOD.hpp"
@@ -107,7 +109,9 @@ std::string LOC_CHEMIN_PROGRAMME(const std::string& argument0) {
 // Records 1-2 of qor.par, before the work block exists.
 bool LOC_ENTETE_PARAM(int& mo, int& taille_bd) {
   using namespace QOR_LECFICHPARAM_MOD;
-  const std::string chemin = QOR_CHEMIN_FICH_PARAM();
+  std::vector<std::string> dit;
+  const std::string chemin = QOR_CHEMIN_FICH_PARAM(&dit);
+  for (const std::string& l : dit) ECRIRE_CONSOLE(l);
   int ier = PAR_ABSENT;
   if (!chemin.empty()) {
     std::ifstream f(chemin, std::ios::binary);
@@ -516,6 +520,9 @@ void QOR_BOUCLE_PRINCIPALE(CAR_MOD::TabCar& CAR, int& ier) {
 
 int QOR_PROGRAMME_PRINCIPAL(const std::vector<std::string>& arguments) {
   int ier = PRINC_OK;
+  // The message table sorted now, before the work block takes what the
+  // process may have: a message never needs memory for it later.
+  (void)QORERR_CATALOGUE::TOUTES();
   // A check of what cannot happen that fails is a numbered error of the run.
   QOR_VERIFIER_MOD::QOR_VERIFIER_RAPPORTEUR(QORERR_MOD::QORERR_ERREUR_INTERNE);
   try {

@@ -406,10 +406,9 @@ void LST_COEFFICIENTS(const Sortie& s, const ParamMateriau& p) {
     for (const auto& [v, t] : coefs)
       if (!(v == 1.0)) s.W(t, v);
   }
-  if (p.NUM_AMORTISSEMENT != 0) {
-    s.b5(std::string(Libelle(". Numero d amortissement     :", 30)) + FMT_I(p.NUM_AMORTISSEMENT, 12));
-    s.W(Libelle(". acceleration               :", 30), p.ACCELERATION);
-  }
+  if (p.NUM_AMORTISSEMENT != 0) s.b5(std::string(Libelle(". Numero d amortissement     :", 30)) + FMT_I(p.NUM_AMORTISSEMENT, 12));
+  // The acceleration the masses from the unit weight are divided by.
+  if (p.NUM_AMORTISSEMENT != 0 || p.POIDS_VOLUMIQUE != 0.0) s.W(Libelle(". acceleration               :", 30), p.ACCELERATION);
 }
 
 // ---- one material ---------------------------------------------------------------------------------

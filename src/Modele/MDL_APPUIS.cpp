@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -110,6 +111,28 @@ void ACT_ENSEMBLE(bool tous, const std::vector<double>& liste, std::int32_t nb_d
     }
     appliquer(i, n);
   }
+}
+
+// How the dropped angle of a rigid support is said: the supports of the
+// line, the angle, and the elastic support in its axes that turns, with a
+// stiffness where the rigid one blocks (the directions of the line read).
+std::string LOC_ROTATION_RIGIDE(std::int32_t nb, std::int32_t indice_liste, VUES::VueK KA, double angle) {
+  std::string appuis;
+  if (nb < 0) {
+    appuis = "tous les appuis";
+  } else {
+    for (std::int32_t i = 0; i < nb; ++i)
+      if (KA(indice_liste + i) != APP_REFUSE)
+        appuis += (appuis.empty() ? "" : ", ") + std::to_string(KA(indice_liste + i));
+    appuis = (nb > 1 ? "appuis " : "appui ") + appuis;
+  }
+  char t[32];
+  std::snprintf(t, sizeof t, "%.10g", angle);
+  std::string diagonale;
+  for (int d = 1; d <= MDL_NB_DDL; ++d) diagonale += TVD_ICLE(S::APPUI_ICLE_BLOQUES + d - 1) == 1 ? " k" : " 0";
+  return " : " + appuis + ", ANGLE " + t +
+         " (les axes d'un appui rigide restent les axes globaux ; un appui tourne se donne elastique dans ses axes : "
+         "ANGLE " + t + " DIAGONALE" + diagonale + ", k grand devant la raideur de la structure)";
 }
 
 }  // namespace
@@ -230,7 +253,7 @@ void MDL_DEF_APPUI(int& cas, std::int32_t& nb, std::int32_t& indice_liste, bool&
       decollement = p_trouve + (TVD_ICLE(S::APPUI_ICLE_SENS_DECOLLEMENT) == 1 ? 10 : 0);
     double a = TVD_X(S::APPUI_X_ANGLE);
     if (cas == APP_CAS_RIGIDE && a != 0) {
-      QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 8);
+      QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 8, 0, LOC_ROTATION_RIGIDE(nb, indice_liste, KA, a));
       a = 0;
     }
     if (a != 0) {
@@ -330,7 +353,7 @@ void MDL_APPUI_DEF_GEN(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, VueK KB,
       std::int32_t im = 0;
       MDL_NOEUD_RECHERCHE_NUM_INT(m, im);
       if (im == 0 && !MDL_CREER_NOEUD_INACTIF(m, im)) {
-        QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 1);
+        QORERR_MOD::QORERR_SIGNALER(MSG_APPUIS, 1, 0, MDL_NOEUD_AU_DELA_DU_MAXIMUM(m));
         abandonner();
         return;
       }

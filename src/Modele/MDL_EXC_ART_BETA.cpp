@@ -183,9 +183,11 @@ void MDL_DEF_ARTICULATION_BARRE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB,
     if (existe) {
       int a1 = 0, a2 = 0, st = 0;
       QRN::QRN_DEF_LECT_ARTICULATION_BAR(0, i, a1, a2, WB, KB, st);
-      if (a1 + a2 > 0) QORERR_MOD::QORERR_SIGNALER(msg.redefinition, b);
       if (TVD_ICLE(S::ARTIC_ICLE_ORIGINE) != 1) origine = a1;
       if (TVD_ICLE(S::ARTIC_ICLE_EXTREMITE) != 1) extremite = a2;
+      // Said where a stored release is replaced, not where the other end
+      // gets one or the same is given again.
+      if ((a1 > 0 && origine != a1) || (a2 > 0 && extremite != a2)) QORERR_MOD::QORERR_SIGNALER(msg.redefinition, b);
     }
     int st = 0;
     QRN::QRN_DEF_LECT_ARTICULATION_BAR(1, i, origine, extremite, WB, KB, st);

@@ -124,6 +124,11 @@ bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int) {
   return true;
 }
 
+std::string MDL_NOEUD_AU_DELA_DU_MAXIMUM(std::int32_t num_ext) {
+  return " : noeud " + std::to_string(num_ext) + " (" + std::to_string(MDL_NB_MAX_NOEUD) +
+         " au plus, premier nombre de STRUCTURE)";
+}
+
 void MDL_LIRE_LOI_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, LoiBarre& l) {
   namespace QRN = QRN_NOYAU_COMPATIBILITE;
   // The facade's read clears every output before it fills them (g2 only

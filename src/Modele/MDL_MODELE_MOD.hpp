@@ -120,6 +120,9 @@ void MDL_LISTE_LUE(VUES::VueV VA, std::vector<double>& v);
 // given; a node created this way is inactive (it has no coordinates yet).
 bool MDL_CREER_BARRE(std::int32_t num_ext, std::int32_t& num_int);
 bool MDL_CREER_NOEUD_INACTIF(std::int32_t num_ext, std::int32_t& num_int);
+// How the node-maximum messages name the node refused: " : noeud 7 (2 au
+// plus, premier nombre de STRUCTURE)".
+std::string MDL_NOEUD_AU_DELA_DU_MAXIMUM(std::int32_t num_ext);
 
 // A bar's section law as the kernel facade gives it back: descriptor (class,
 // torsion flag, form, zone count; all 0 when the bar has no law), moduli,

@@ -88,7 +88,7 @@ void MDL_DEF_NOEUD_SS_PRG(int mode, std::int32_t n, std::span<const double> list
       MDL_NOEUD_RECHERCHE_NUM_INT(u, i);
       if (i == 0) {
         if (MDL_NB_NOEUD >= MDL_NB_MAX_NOEUD) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_NOEUDS, 1);
+          QORERR_MOD::QORERR_SIGNALER(MSG_NOEUDS, 1, 0, MDL_NOEUD_AU_DELA_DU_MAXIMUM(u));
           return;
         }
         i = ++MDL_NB_NOEUD;
@@ -161,7 +161,7 @@ void MDL_DEF_BARRE_SS_PRG(int mode, std::int32_t n, std::span<const double> list
         std::int32_t in = 0;
         MDL_NOEUD_RECHERCHE_NUM_INT(m, in);
         if (in == 0 && !MDL_CREER_NOEUD_INACTIF(m, in)) {
-          QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 2);
+          QORERR_MOD::QORERR_SIGNALER(MSG_BARRES, 2, 0, MDL_NOEUD_AU_DELA_DU_MAXIMUM(m));
           ier = MDL_ARRET;
           return;
         }

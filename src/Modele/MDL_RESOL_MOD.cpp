@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -52,6 +53,8 @@ enum : int {
   MSG_INSTABLE = 1995,
   MSG_EQUILIBRE = 2315,
 };
+// Sub-numbers of message 2315: the imbalance, or sums past the reals.
+enum : int { EQUILIBRE_ECART = 1, EQUILIBRE_HORS_REELS = 2 };
 // Out-of-balance of a solve, relative to its loads, above which it is said.
 // A sound solve leaves rounding, some NEQ x 1e-16 (1e-11 for 60,000
 // equations); the listings give five digits, which 1e-6 cannot move. Above
@@ -129,17 +132,28 @@ MDL_BILAN_DERNIER* BILAN_DERNIER = nullptr;
 
 // Message 2315 when the solve that gave the results leaves its loads out
 // of balance with its reactions by more than the tolerance.
+// Loads or reactions past the largest real (about 1.8E308) leave nothing
+// to compare: said as such (sub-number 2), not as a matrix that lost digits.
 void RES_EQUILIBRE(const QRN::G6_BILAN_EQUILIBRE& b) {
-  if (BILAN_DERNIER != nullptr) BILAN_DERNIER->texte.clear();
-  if (!b.verifie || b.rapport() <= TOLERANCE_EQUILIBRE) return;
-  const auto e = [](double v) { return FMT_FORTRAN_MOD::FMT_ES(v, 11, 4); };
-  const std::string texte = "force" + e(b.ecart_force) + ", moment" + e(b.ecart_moment) + ", soit" +
-                            FMT_FORTRAN_MOD::FMT_ES(b.rapport(), 9, 1) + " de la somme des charges et des reactions (tolerance" +
-                            FMT_FORTRAN_MOD::FMT_ES(TOLERANCE_EQUILIBRE, 8, 1) + ")";
-  if (BILAN_DERNIER != nullptr)
+  if (BILAN_DERNIER != nullptr) BILAN_DERNIER->oublier();
+  if (!b.verifie) return;
+  int sous = EQUILIBRE_ECART;
+  std::string texte;
+  if (b.hors_reels) {
+    sous = EQUILIBRE_HORS_REELS;
+  } else {
+    if (b.rapport() <= TOLERANCE_EQUILIBRE) return;
+    const auto e = [](double v) { return FMT_FORTRAN_MOD::FMT_ES(v, 11, 4); };
+    texte = "force" + e(b.ecart_force) + ", moment" + e(b.ecart_moment) + ", soit" +
+            FMT_FORTRAN_MOD::FMT_ES(b.rapport(), 9, 1) + " de la somme des charges et des reactions (tolerance" +
+            FMT_FORTRAN_MOD::FMT_ES(TOLERANCE_EQUILIBRE, 8, 1) + ")";
+  }
+  if (BILAN_DERNIER != nullptr) {
+    BILAN_DERNIER->sous = sous;
     BILAN_DERNIER->texte = texte;
-  else
-    QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
+  } else {
+    QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, sous, 0, texte);
+  }
 }
 
 // A state line of the iteration: screen (unless display level 470) and
@@ -372,11 +386,14 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VueK KA, VueV WB, VueV VB, Vu
     UNITES_MOD::ECRIRE_LIGNE(UNITES_MOD::UNITE_CONSOLE, "  nombre d'iterations : " + FMT_FORTRAN_MOD::FMT_I(n, 12));
 }
 
-MDL_BILAN_DERNIER::MDL_BILAN_DERNIER() { BILAN_DERNIER = this; }
+MDL_BILAN_DERNIER::MDL_BILAN_DERNIER() {
+  assert(BILAN_DERNIER == nullptr && "one holder of the equilibrium warning at a time");
+  BILAN_DERNIER = this;
+}
 
 MDL_BILAN_DERNIER::~MDL_BILAN_DERNIER() {
   BILAN_DERNIER = nullptr;
-  if (!texte.empty()) QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, 1, 0, texte);
+  if (sous != 0) QORERR_MOD::QORERR_SIGNALER(MSG_EQUILIBRE, sous, 0, texte);
 }
 
 }  // namespace MDL_RESOL_MOD

@@ -57,14 +57,19 @@ void MDL_RESOLUTION_SOLLICITATIONS(bool cumulatif, VUES::VueK KA, VUES::VueV WB,
 // While one lives, the equilibrium warning of each solve is held instead of
 // said, a later one replacing it, and the last held is said when it ends: a
 // run that solves one case again and again (the secant iteration of the
-// foundations) says only that of the results it keeps. One at a time.
+// foundations) says only that of the results it keeps. One at a time
+// (asserted). A run that ends in error keeps no results: it drops what is
+// held (oublier), which then is never said.
 class MDL_BILAN_DERNIER {
  public:
   MDL_BILAN_DERNIER();
   ~MDL_BILAN_DERNIER();
   MDL_BILAN_DERNIER(const MDL_BILAN_DERNIER&) = delete;
   MDL_BILAN_DERNIER& operator=(const MDL_BILAN_DERNIER&) = delete;
-  // The text of the warning held (empty: none), replaced by each solve.
+  void oublier() { sous = 0, texte.clear(); }
+  // The warning held, replaced by each solve: its sub-number (0: none) and
+  // its text.
+  int sous = 0;
   std::string texte;
 };
 

@@ -511,6 +511,20 @@ void G6_BILAN_FONDATION(G6_TRAVAIL_BILAN& t, int ib, std::array<double, 6>& r, V
   for (int e = 0; e < 2; ++e) G6_AJOUTER_RESULTANTE(t, G6_POSITION(t, rgs[size_t(e)], KB, WB), f[e], r);
 }
 
+// The Euclidean norm of v, scaled by its largest term so that no square
+// overflows: loads of 1E200 kN give their residual, not infinity.
+double G6_NORME(std::span<const double> v) {
+  double m = 0.0;
+  for (const double x : v) {
+    if (!std::isfinite(x)) return HUGE_VAL;  // an infinite or undefined term: no number
+    m = std::max(m, std::abs(x));
+  }
+  if (m == 0.0) return 0.0;
+  double s = 0.0;
+  for (const double x : v) s += (x / m) * (x / m);
+  return m * std::sqrt(s);
+}
+
 // After the solve: the loads' resultant with the supports' reactions, less
 // the foundations' ground forces.
 void G6_BILAN_APRES(G6_TRAVAIL_BILAN& t, G6_BILAN_EQUILIBRE& b, VUES::VueK KB, VUES::VueV WB) {
@@ -538,13 +552,15 @@ void G6_BILAN_APRES(G6_TRAVAIL_BILAN& t, G6_BILAN_EQUILIBRE& b, VUES::VueK KB, V
       (G6_EST_ROTATION(t.type_pb, c) ? t.moments : t.forces) += std::abs(sol[size_t(c)]);
     }
   }
-  double ef = 0.0, em = 0.0;
-  for (int c = 0; c < ndl; ++c) (G6_EST_ROTATION(t.type_pb, c) ? em : ef) += r[size_t(c)] * r[size_t(c)];
+  std::array<double, 6> rf{}, rm{};
+  std::size_t nf = 0, nm = 0;
+  for (int c = 0; c < ndl; ++c) (G6_EST_ROTATION(t.type_pb, c) ? rm[nm++] : rf[nf++]) = r[size_t(c)];
   b.verifie = true;
-  b.ecart_force = std::sqrt(ef);
-  b.ecart_moment = std::sqrt(em);
+  b.ecart_force = G6_NORME(std::span<const double>(rf.data(), nf));
+  b.ecart_moment = G6_NORME(std::span<const double>(rm.data(), nm));
   b.echelle_force = t.forces + t.moments / t.levier;
   b.echelle_moment = b.echelle_force * t.levier;
+  b.hors_reels = !std::isfinite(b.ecart_force) || !std::isfinite(b.ecart_moment) || !std::isfinite(b.echelle_moment);
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ struct G6_BILAN_EQUILIBRE {
   bool verifie = false;
   double ecart_force = 0.0, ecart_moment = 0.0;      // norms of the residual's resultant
   double echelle_force = 0.0, echelle_moment = 0.0;  // the forces that balance (moments: times the lever)
+  // The loads, reactions or their sums pass the largest real: nothing above
+  // is a number, and the check cannot be made.
+  bool hors_reels = false;
   // The larger of the two ratios; 0 when nothing is loaded.
   double rapport() const;
 };

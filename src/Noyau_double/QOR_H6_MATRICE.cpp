@@ -435,7 +435,77 @@ bool LOC_PRODUIT(const QOR_S2_BARRES::SourceMasses& source, bool excentrees, con
   return ok;
 }
 
+// The mass that moves with the ground under u (the supports' directions
+// kept): f += M u over every bar entry and node mass, M the whole matrix
+// (the terms between free and blocked directions included); masse +=
+// u' M u of the bars whose masses couple their two ends (a mass spread
+// along the bar) over every direction, and of the masses concentrated at
+// the nodes (lumped bar masses, node masses) over the free directions
+// (u_libre): a mass concentrated on a blocked direction is the ground's
+// own. False when a massed node's values lie past the vectors' end.
+bool LOC_PRODUIT_ENTRAINE(const QOR_S2_BARRES::SourceMasses& source, std::span<const double> u,
+                          std::span<const double> u_libre, std::span<double> f, double& masse, VUES::VueK KB,
+                          VUES::VueV WB) {
+  BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  const int ndl = x.ndl;
+  const std::size_t n_ndl = std::size_t(ndl), taille = std::min({u.size(), u_libre.size(), f.size()});
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
+    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * n_ndl <= taille;
+  };
+  std::vector<double> g(2 * n_ndl);
+  // Adds blocs times v to f, and v' blocs v (v = u, or u_libre) to masse.
+  const auto ajouter = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n, bool repartie) {
+    const std::size_t i1 = std::size_t(n[0] - 1) * n_ndl, i2 = std::size_t(n[1] - 1) * n_ndl;
+    LOC_AJOUTER_PRODUIT(blocs, ndl, &u[i1], &u[i2], &f[i1], &f[i2]);
+    const std::span<const double> v = repartie ? u : u_libre;
+    std::fill(g.begin(), g.end(), 0.0);
+    LOC_AJOUTER_PRODUIT(blocs, ndl, &v[i1], &v[i2], g.data(), g.data() + n_ndl);
+    for (std::size_t k = 0; k < n_ndl; ++k) masse += v[i1 + k] * g[k] + v[i2 + k] * g[n_ndl + k];
+  };
+  const std::size_t t = n_ndl * n_ndl;
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB) || source.nb_masses_barre(b) <= 0) continue;
+    const auto n = LOC_NOEUDS(b, KB);
+    if (!dans(n)) return false;
+    if (!LOC_BLOCS_GLB(source, b, false, Entrees::toutes, x, KB, WB)) continue;
+    // Block 2 couples the bar's two ends: a mass spread along the bar.
+    const bool repartie = std::any_of(x.glb.begin() + std::ptrdiff_t(t), x.glb.begin() + std::ptrdiff_t(2 * t),
+                                      [](double v) { return v != 0.0; });
+    ajouter(x.glb, n, repartie);
+  }
+  bool ok = true;
+  LOC_PARCOURIR_NOEUDS(source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
+    if (!dans(n)) {
+      ok = false;
+      return;
+    }
+    ajouter(mr, n, false);
+  });
+  return ok;
+}
+
 }  // namespace
+
+void QOR_H6_MAT_M_ENTRAINEMENT(const QOR_S2_BARRES::SourceMasses* source, std::span<const double> U,
+                               std::span<double> F, double& masse, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(F.begin(), F.end(), 0.0);
+  masse = 0.0;
+  ier = H6_OK;
+  if (source == nullptr) {
+    ier = H6_SANS_MAGASIN_DE_MASSES;
+    return;
+  }
+  std::vector<double> u_libre(U.begin(), U.end());
+  QOR_H6_ANNULE_APPUIS(u_libre, KB, WB);
+  if (!LOC_PRODUIT_ENTRAINE(*source, U, u_libre, F, masse, KB, WB)) {
+    std::fill(F.begin(), F.end(), 0.0);
+    masse = 0.0;
+    ier = H6_VECTEUR_COURT;
+    return;
+  }
+  // The inertia of the blocked directions goes straight to the supports.
+  QOR_H6_ANNULE_APPUIS(F, KB, WB);
+}
 
 void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excentrees, std::span<const double> U,
                           std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB,

@@ -80,6 +80,20 @@ void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excent
                           std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB,
                           const std::array<double, 3>* OPT_FACTEURS = nullptr);
 
+// The mass that moves with the ground, for an influence vector U (a rigid
+// motion of the whole structure with the ground, its supports included):
+// F := M U with the whole mass (the terms coupling the free directions to
+// the blocked ones included; the blocked components of U kept), its rows
+// of blocked directions zeroed (their inertia goes straight to the
+// supports): the inertia load -F a_g of a ground acceleration a_g, and
+// phi' F the participation of a mode. masse := U' M U of every mass spread
+// along a bar (bar masses that couple its two ends), supports included, and
+// of the masses concentrated at the nodes (lumped bar masses, node masses)
+// over the free directions only: the total mass the ground moves that the
+// structure carries. Status and failures as QOR_H6_MAT_M_PRODUIT.
+void QOR_H6_MAT_M_ENTRAINEMENT(const QOR_S2_BARRES::SourceMasses* source, std::span<const double> U,
+                               std::span<double> F, double& masse, int& ier, VUES::VueK KB, VUES::VueV WB);
+
 // ---- the conditioned mass system MC (initial accelerations) -----------------
 // Zeroes the components of a nodal vector (NDL per kernel node rank) on the
 // directions that the active rigid supports block (a node past the vector's

@@ -165,8 +165,9 @@ std::vector<Candidat> LOC_CANDIDATS(RegleSecondAppui regle, int mode, int dim, s
 
 // The offer of candidate c for the point P. `extremite`: first or last point
 // of the cable (no junction, projections within a tenth of the axis distance
-// of a bar end moved onto it).
-Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite) {
+// of a bar end moved onto it). `hauteur`: the point's height above the plane
+// of a grid's bars (0 otherwise), part of its distance to their axes.
+Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite, double hauteur) {
   Offre o;
   Vec3 v_or{}, v_ex{};
   for (std::size_t j = 0; j < nd; ++j) {
@@ -186,7 +187,7 @@ Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite
   if (t > -1e-10) t = std::max(t, 0.0);
   if (t < c.L + 1e-10) t = std::min(t, c.L);
   if (extremite) {
-    const double h = std::sqrt(std::abs(r2 - t * t));
+    const double h = std::sqrt(std::abs(r2 - t * t) + hauteur * hauteur);
     if (std::abs(t) < h / 10) t = 0.0;
     if (std::abs(t - c.L) < h / 10) t = c.L;
   }
@@ -413,11 +414,11 @@ class GrilleCandidats {
 // The two supports of point P among the candidates, in list order: all of
 // them, or through the grid only those near P (the same supports).
 void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, const Vec3& P, std::size_t nd,
-                  bool extremite, double tol, Support& s1, Support& s2) {
+                  bool extremite, double hauteur, double tol, Support& s1, Support& s2) {
   if (grille == nullptr) {
     for (int k = 0; k < int(cands.size()); ++k) {
       const Candidat& c = cands[std::size_t(k)];
-      LOC_CLASSER(LOC_OFFRE(c, P, nd, extremite), c, k, nd, tol, s1, s2);
+      LOC_CLASSER(LOC_OFFRE(c, P, nd, extremite, hauteur), c, k, nd, tol, s1, s2);
     }
     return;
   }
@@ -427,7 +428,7 @@ void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, c
   grille->parcourir(
       P,
       [&](int k) {
-        const Offre o = LOC_OFFRE(cands[std::size_t(k)], P, nd, extremite);
+        const Offre o = LOC_OFFRE(cands[std::size_t(k)], P, nd, extremite, hauteur);
         if (o.d < d1) {
           d2 = d1;
           d1 = o.d;
@@ -468,8 +469,9 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     return void(ier = 0);
   }
 
-  std::optional<GrilleCandidats> grille;
-  if (cands.size() >= PREC_SEUIL_GRILLE) grille.emplace(cands, nd);
+  std::optional<GrilleCandidats> grille_cands;
+  if (cands.size() >= PREC_SEUIL_GRILLE) grille_cands.emplace(cands, nd);
+  const bool grille = dim == 2 && QRN_NOYAU_COMPATIBILITE::QRN_TYPE_PB(KB) == QOR_TYPE_PB::PB_GRILLE;
   double lg_prec = 0.0, demi = 0.0;
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -482,7 +484,8 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     }
     const double tol = extremite ? 0.0 : demi;
     Support s1, s2;
-    LOC_SUPPORTS(cands, grille ? &*grille : nullptr, pt.XYZ_POINT, nd, extremite, tol, s1, s2);
+    LOC_SUPPORTS(cands, grille_cands ? &*grille_cands : nullptr, pt.XYZ_POINT, nd, extremite,
+                 grille ? pt.XYZ_POINT[2] : 0.0, tol, s1, s2);
     if (!LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
     // Marks: the recorded bar of the first support, then that of a second
     // support on a bar, which is then the reference bar.
@@ -498,8 +501,15 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     pt.NUM_BAR_2 = s2.id;
     pt.ABSC_BAR_2 = s2.id > 0 ? s2.x : 0.0;
     pt.LONG_ZONE_2 = s2.id > 0 ? s2.lz : 0.0;
-    const Vec3 v2 = s2.id != 0 ? s2.v : Vec3{};
+    Vec3 v2 = s2.id != 0 ? s2.v : Vec3{};
     if (regle == RegleSecondAppui::JONCTIONS) {
+      if (grille) {
+        // A grid's bars lie in its plane Z = 0: the cable's Z is its height
+        // above their axes, the arm of its anchorage and deviation forces
+        // about the bars (a cable below the axis cambers the beam up).
+        if (s1.id != 0) s1.v[2] = pt.XYZ_POINT[2];
+        if (s2.id != 0) v2[2] = pt.XYZ_POINT[2];
+      }
       pt.EXC_BAR_1 = s1.v;
       pt.EXC_BAR_2 = v2;
     } else {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Base/QOR_TYPE_PB.hpp"
 #include "Edition/QORERR_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Modele/MDL_MODELE_MOD.hpp"
@@ -105,6 +106,24 @@ void LOC_DEPLA_SE(std::int32_t barre, int se, int type_pb, std::span<double> D, 
     return;
   }
   LOC_TRANSPORTER(dim, noeuds[0] == -se ? exc1 : exc2, D);
+}
+
+// The displacement DP (global axes) of a cable point from that of its bar's
+// axis, D in the frame's own values, carried rigidly to the point at `bras`
+// from the axis in plan (the point's height z above it in a grid). A grid's
+// D is (Rx, Dz, Ry): its rotations move a point off the axis along the
+// plan, u = Ry z, v = -Rx z, so that a point below the axis follows the
+// fibre there.
+void LOC_POINT_CABLE(int type_pb, const std::array<double, 3>& bras, double z, std::array<double, 6>& D,
+                     std::array<double, 3>& DP) {
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) {
+    const double rx = D[0], w = D[1], ry = D[2];
+    DP = {ry * z, -rx * z, w + rx * bras[1] - ry * bras[0]};
+    return;
+  }
+  const int dim = type_pb / 100;
+  LOC_TRANSPORTER(dim, bras, D);
+  DP = {D[0], D[1], dim == 2 ? 0.0 : D[2]};
 }
 
 // The ties of a cable's points read once each for one solved load: the
@@ -326,6 +345,8 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
   }
   const int dim = type_pb / 100;
   const int ndl = 3 * dim - 3;
+  // the coordinates of a cable point: a grid's cable runs in space, below its plan
+  const int nc = type_pb == QOR_TYPE_PB::PB_GRILLE ? 3 : dim;
   const bool pret = cb1.OK_TRANSMISSION;
   const double signe = cb1.OK_DETENSION ? 1.0 : -1.0;
   auto coef = [&](std::int32_t i) { return std::size_t(i) <= coefs.size() ? coefs[std::size_t(i - 1)] : 1.0; };
@@ -368,12 +389,11 @@ void PREC_ACTIONCABLE_CALCULPERTES_DEFORM(bool actif, bool successifs, bool atte
     }
     if (code != 0) return void(ier = p.NUM_BAR_1 == 0 ? 1 : p.NUM_BAR_1);
     // The bar-axis displacement carried rigidly to the cable point.
-    LOC_TRANSPORTER(dim, e, D1);
-    DP = {D1[0], D1[1], dim == 2 ? 0.0 : D1[2]};
+    LOC_POINT_CABLE(type_pb, e, p.XYZ_POINT[2], D1, DP);
     if (precedent > 0) {
       const CBJ_MOD::POINT_CB1& p0 = points1[std::size_t(precedent - 1)];
       double S = 0.0;
-      for (int j = 0; j < dim; ++j)
+      for (int j = 0; j < nc; ++j)
         S += (p.XYZ_POINT[std::size_t(j)] - p0.XYZ_POINT[std::size_t(j)]) * (DP[std::size_t(j)] - DP0[std::size_t(j)]);
       const double L = p0.LONG_TRONC;
       const double dS = L > 0.0 ? kE * S / (L * L) : 0.0;

@@ -7,8 +7,16 @@
 //   κ = |r' × r''| / |r'|³,  sampled at τ = 0, DT/2, DT,
 // and each piece gets the friction coefficient of the Coulomb/wobble law
 //   f = exp(-(μ α + k' l)),
-// α the angle between the unit tangents at both ends of the piece, l its chord,
-// k' = 0 on a straight exterior segment (no duct, so no wobble).
+// α the turning of the trace along the piece, l its chord, k' = 0 on a
+// straight exterior segment (no duct, so no wobble). The turning is that of
+// the exact curve, ∫ κ ds = ∫ |r' × r''| / |r'|² dτ, whatever the step: the
+// angle between the unit tangents at both ends of the piece when the piece
+// bends one way, but a piece across an inflection (where two parabolas of a
+// trace meet between two trace points) turns there and back, and the angle
+// between its ends misses both. A plane piece is split where its curvature
+// changes sign (the roots of r' × r'', a quadratic in τ) and the angles of
+// its parts added; a piece that leaves its plane (a curve both in plan and in
+// elevation) is integrated.
 //
 // The tension profile. A jack step raises the profile from its anchorage by
 // multiplying the jack stress by each piece's f while it stays above what is
@@ -24,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "Composant/QOR_SPLINE_MOD.hpp"
 
@@ -99,6 +108,119 @@ Vec3 PREC_CALC_UNITAIRE(Vec3 v) {
   if (n != 0.0)
     for (double& x : v) x /= n;
   return v;
+}
+
+Vec3 PREC_CALC_VECT(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// Angle between two unit tangents (rounding may push their cosine past 1).
+double PREC_CALC_ANGLE(const Vec3& a, const Vec3& b) {
+  return std::acos(std::clamp(PREC_CALC_SCAL(a, b), -1.0, 1.0));
+}
+
+// r' × r'' of a segment's cubic r = A τ³ + B τ² + C τ + E, a quadratic in τ:
+//   w(τ) = W2 τ² + W1 τ + W0,  W2 = -6 A × B,  W1 = 6 C × A,  W0 = 2 C × B.
+struct Courbure {
+  Vec3 W2{}, W1{}, W0{};
+  bool plane = true;  // the cubic lies in a plane: A, B, C coplanar
+  explicit Courbure(const CubiqueXYZ& q) {
+    const Vec3 A{q.A[0], q.A[1], q.A[2]}, B{q.B[0], q.B[1], q.B[2]}, C{q.C[0], q.C[1], q.C[2]};
+    const Vec3 AB = PREC_CALC_VECT(A, B), CA = PREC_CALC_VECT(C, A), CB = PREC_CALC_VECT(C, B);
+    for (int c = 0; c < 3; ++c) {
+      W2[c] = -6 * AB[c];
+      W1[c] = 6 * CA[c];
+      W0[c] = 2 * CB[c];
+    }
+    // det(A, B, C) against the product of their lengths: a trace in a
+    // vertical plane, or in the plane of a frame, gives 0 exactly.
+    const double det = std::abs(PREC_CALC_SCAL(AB, C));
+    const double n = std::sqrt(PREC_CALC_SCAL(A, A) * PREC_CALC_SCAL(B, B) * PREC_CALC_SCAL(C, C));
+    plane = det <= 1e-10 * n;
+  }
+  Vec3 w(double tau) const {
+    Vec3 v{};
+    for (int c = 0; c < 3; ++c) v[c] = (W2[c] * tau + W1[c]) * tau + W0[c];
+    return v;
+  }
+};
+
+// The τ in (t0, t1), in order, where a component of w changes sign: the
+// inflections of a plane piece (every component of its w is its curvature
+// times a fixed normal), and the limits of the parts where |w| is smooth.
+std::vector<double> PREC_CALC_RACINES_COURBURE(const Courbure& k, double t0, double t1) {
+  std::vector<double> r;
+  const double bord = 1e-12 * (t1 - t0);
+  auto garder = [&](double x) {
+    if (x > t0 + bord && x < t1 - bord) r.push_back(x);
+  };
+  for (int c = 0; c < 3; ++c) {
+    const double a = k.W2[c], b = k.W1[c], e = k.W0[c];
+    const double echelle = std::abs(a) * t1 * t1 + std::abs(b) * t1 + std::abs(e);
+    if (!(echelle > 0.0)) continue;  // a component that stays 0
+    const double seuil = 1e-14 * echelle;
+    if (std::abs(a) <= seuil) {
+      if (std::abs(b) > seuil) garder(-e / b);
+      continue;
+    }
+    const double disc = b * b - 4 * a * e;
+    if (disc <= 0.0) continue;  // no sign change
+    // The root of larger magnitude first, the other from their product.
+    const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    garder(q / a);
+    if (q != 0.0) garder(e / q);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// Gauss-Legendre rule at 8 points on [-1, 1]: the nodes ±X, their weights P.
+constexpr std::array<double, 4> GAUSS8_X{0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                         0.9602898564975363};
+constexpr std::array<double, 4> GAUSS8_P{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                         0.1012285362903763};
+
+// ∫ |w| / |r'|² dτ over [a, b], where |w| is smooth: Gauss-Legendre at 8
+// points on 8 equal parts (a piece turns by a few hundredths of a radian).
+double PREC_CALC_INTEGRER_COURBURE(const CubiqueXYZ& q, const Courbure& k, double a, double b) {
+  const auto& X = GAUSS8_X;
+  const auto& P = GAUSS8_P;
+  constexpr int parts = 8;
+  const double h = (b - a) / parts;
+  double somme = 0.0;
+  for (int m = 0; m < parts; ++m) {
+    const double centre = a + (m + 0.5) * h, demi = 0.5 * h;
+    for (std::size_t i = 0; i < X.size(); ++i)
+      for (const double x : {centre - demi * X[i], centre + demi * X[i]}) {
+        const Vec3 d = q.DERIVEE(x), w = k.w(x);
+        const double n2 = PREC_CALC_SCAL(d, d);
+        if (n2 > 0.0) somme += P[i] * demi * std::sqrt(PREC_CALC_SCAL(w, w)) / n2;
+      }
+  }
+  return somme;
+}
+
+// Turning of the trace from τ0 (unit tangent T0) to τ1 (unit tangent T1).
+double PREC_CALC_DEVIATION(const CubiqueXYZ& q, const Courbure& k, double t0, const Vec3& T0, double t1,
+                           const Vec3& T1) {
+  const std::vector<double> racines = PREC_CALC_RACINES_COURBURE(k, t0, t1);
+  if (k.plane) {
+    if (racines.empty()) return PREC_CALC_ANGLE(T0, T1);
+    double alpha = 0.0;
+    Vec3 T = T0;
+    for (const double r : racines) {
+      const Vec3 U = PREC_CALC_UNITAIRE(q.DERIVEE(r));
+      alpha += PREC_CALC_ANGLE(T, U);
+      T = U;
+    }
+    return alpha + PREC_CALC_ANGLE(T, T1);
+  }
+  double alpha = 0.0, a = t0;
+  for (const double r : racines) {
+    alpha += PREC_CALC_INTEGRER_COURBURE(q, k, a, r);
+    a = r;
+  }
+  return alpha + PREC_CALC_INTEGRER_COURBURE(q, k, a, t1);
 }
 
 }  // namespace
@@ -193,20 +315,20 @@ void PREC_CALCUL_PTS_INTERM_COEFPERTEINST_3D(
     }
 
     const double dtau = DT / NSUB;
+    const Courbure k(q);
     Vec3 precedent = p0;
     Vec3 tangente = PREC_CALC_UNITAIRE(d0);
     double tau = 0.0;
     for (int s = 0; s < NSUB; ++s) {
       ++NB_SEG_INTERM;
+      const double tau0 = tau;
       tau += dtau;
       const Vec3 P = q.POINT(tau);
       const Vec3 T = PREC_CALC_UNITAIRE(q.DERIVEE(tau));
       const Vec3 corde{P[0] - precedent[0], P[1] - precedent[1], P[2] - precedent[2]};
       const double l = std::sqrt(PREC_CALC_SCAL(corde, corde));
       LONGUEUR_CABLE += l;
-      // Rounding may push the cosine of two unit tangents just past 1.
-      const double c = std::clamp(PREC_CALC_SCAL(tangente, T), -1.0, 1.0);
-      const double alpha = std::acos(c);
+      const double alpha = PREC_CALC_DEVIATION(q, k, tau0, tangente, tau, T);
       DEVIATION_CABLE += alpha;
       const double f = std::exp(-(FROTT_ANGLE * alpha) - kPrime * l);
       COEF_TRANSMISSION *= f;

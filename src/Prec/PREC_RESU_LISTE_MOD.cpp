@@ -137,7 +137,10 @@ void CAB_RESU_LISTE_TENSIONCABLE(std::int32_t cable, int type, std::int32_t cas,
   std::vector<double> x(u), y(u), z(u), absc(u), tension(u), variation(u);
   double section = 0;
   CBJ_MOD::CBJ_LIRE_CB1(cb1, CBJ_MOD::EnteteCB1{.section = &section});
-  const double reference = section != 0 ? std::trunc(CBJ_MOD::CBJ_SIGMA_MT_CB3(cb3)) : 0.0;
+  // Var.Tension is the change since the jacking: the tension minus the
+  // jack's, whole (cut to a whole number it would be off by the fraction,
+  // all of the change for a stress of a few units, in GPa or kN/cm2).
+  const double reference = section != 0 ? CBJ_MOD::CBJ_SIGMA_MT_CB3(cb3) : 0.0;
   double tronc_precedent = 0;
   for (std::size_t i = 0; i < u; ++i) {
     CBJ_MOD::POINT_CB1 p;

@@ -174,8 +174,9 @@ bool PROCHE(double a, double reference, double absolue) {
 //   R0 = K0 (u0 - up) the reaction at the start, Rt = R0 + Ks (u - u0) the
 //   reaction the last solve implies, Rl = ±Rlim the limit in the direction
 //   of movement (±1e-8 in a direction in which the spring does not act, so
-//   that it gives way at once). Below the limit the spring is elastic
-//   (Ksec = K0); at the limit R = Rl and Ksec = (Rl - R0) / du, bounded by
+//   that it gives way at once). Below the limit (|R0 + K0 du| < |Rl|, the
+//   elastic spring's reaction) the spring is elastic (Ksec = K0); at the
+//   limit R = Rl and Ksec = (Rl - R0) / du, bounded by
 //   0 and K0, which brings the start reaction to the limit over the
 //   increment; the plastic displacement then follows from u - Rl / K0 when
 //   loading, or from the elastic range left on a reversal.
@@ -203,7 +204,13 @@ void LOC_RIG_REAC_RESSORT(bool ACTIF_POS, bool ACTIF_NEG, double u, double K0, d
     Ksec = 0;
     return;
   }
-  if (std::abs(Rt) < std::abs(Rl) - TOL_ZERO) {
+  // Elastic when the spring's own stiffness from the start state stays below
+  // the limit: the test takes K0, not the last secant, which a spring that
+  // yielded in the last solve would pass at a smaller displacement than its
+  // yield one (and go back to K0, yield again...: the iteration would swing
+  // between the two without end as soon as a bar's mean displacement moves
+  // back a little).
+  if (std::abs(R0 + K0 * du) < std::abs(Rl) - TOL_ZERO) {
     R = Rt;
     Ksec = K0;
     return;

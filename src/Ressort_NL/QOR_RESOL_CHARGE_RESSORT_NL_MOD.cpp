@@ -261,6 +261,15 @@ void QOR_RESOL_CHARGE_RESSORT_NL(std::int32_t numero, bool phasage, CAR_MOD::Tab
   // Each execution's equilibrium is checked; only the last, whose results
   // stay, is said.
   MDL_RESOL_MOD::MDL_BILAN_DERNIER bilan;
+  // A case stopped by an error keeps no results: the warning of its last
+  // solve (a mechanism's, say) would speak of nothing listed.
+  struct Abandon {
+    MDL_RESOL_MOD::MDL_BILAN_DERNIER& bilan;
+    const int& ier;
+    ~Abandon() {
+      if (ier != 0 && ier != RNL_RES_ITERATIONS) bilan.oublier();
+    }
+  } abandon{bilan, ier};
   if ((ier = ETAT_DE_DEPART(it)) != 0) return;
   if ((ier = SECTIONS_DEPLACEMENTS(it)) != 0) return;
   // The structure's copy "+k" is left as the decoding saved it: the run

@@ -31,11 +31,13 @@
 #include "Resu_Liste/QOR_RESU_DEF_ECRITURE_RESULTATS_MOD.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 #include <cmath>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -533,6 +535,11 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
   const bool locales = LOC_APPUIS_LOCAUX(ife, pos);
   const int table = locales ? TABLE_APPUIS_LOCAUX : TABLE_APPUIS;
+  R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
+  const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
+  // Every support asked for, and none active: no table, not even its titles.
+  if (ife(pos + 2) < 1 && std::none_of(v.actif_apps->begin(), v.actif_apps->begin() + na, [](auto a) { return bool(a); }))
+    return;
   if (dernier != table) {
     const bool conc = c.enveloppe && p.dizaines > 0;
     std::string ligne = conc ? LOC_LIGNE_CONCOMITANCE(p.dizaines, CONC_REACTION, LIBS_FORCES, c.ist)
@@ -546,8 +553,6 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     LOC_TITRES_TABLE(rr, ligne, LOC_ENTETE_OBJETS("   Appui    Noeud", 23, LIBS_FORCES, c.ist, c.ncomp), KA, CAR);
   }
   dernier = table;
-  R::VuesGenerales v = R::RESU_POINTEURS_GENERAUX(r);
-  const std::int32_t na = std::int32_t(r.NUMS_EXT_APPS.size());
   LigneFmt mn, mx;  // the storage of the rows, kept from row to row
   auto ligne = [&](std::int32_t j, std::int32_t numero) {
     // The node column: the support's node among the record's nodes.
@@ -1563,6 +1568,8 @@ struct EtatCommande {
   bool abscisses_videes = false;       // the cables' output abscissae were emptied in this command
   bool familles = false, objets = false;  // requests of families of cases, of objects
   bool demandes = false;  // a request was read (listed since or not): a line after it may be taken for more
+  bool en_attente = false;  // requests written and not listed yet
+  bool fin_par_commande = false;  // a line that begins the next command ended this one
   std::vector<std::int32_t> cables{};  // the cables of the last cable request
   std::vector<std::int32_t> numeros_histoires{};  // the histories of the last time-history request (none: all)
   // In a spectral request, the list read next is its bars, or the numbers
@@ -1628,6 +1635,7 @@ std::int32_t LOC_ECRIRE_DEMANDE(EtatCommande& e, int code, const std::vector<std
   e.KA(i) = code;
   e.KA(i + 2) = n;
   for (std::int32_t k = 0; k < n; ++k) e.KA(i + 3 + k) = numeros[size_t(k)];
+  e.en_attente = true;
   return i;
 }
 
@@ -1637,6 +1645,7 @@ void LOC_ABANDONNER_DEMANDES(EtatCommande& e) {
   VAKA_MOD::VAKA_MODIFICATION_SOMMET_PILE(e.sommet, e.KA, ier);
   e.lien = 0;
   e.barre = 0;
+  e.en_attente = false;
 }
 
 // The options of the bar record just written (mask, generalised stresses,
@@ -1692,6 +1701,7 @@ bool LOC_LISTER(EtatCommande& e, VueV WB, VueK KB, CAR_MOD::TabCar& CAR) {
   if (e.lien > 0) e.KA(e.lien) = i - e.ideb + 1;
   e.lien = i + 1;
   e.KA(i) = DEM_FIN;
+  e.en_attente = false;
   const bool speciale = e.modes || e.spectres_combines || e.spectres_par_mode || e.critiques || e.histoires;
   // Objects without any family of cases name no result: said, not silence.
   if (!speciale && e.objets && !e.familles) QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, SYNTAXE_SANS_FAMILLE);
@@ -1719,6 +1729,43 @@ bool LOC_MOT_DE_DEFINITION(int code) {
     default:
       return false;
   }
+}
+
+// The rest of the current line holds a keyword that no request of the
+// command takes (SPECTRE 1 EUROCODE ..., SPECTRE 10 CQC ...): the line that
+// begins with a word of a definition is then that definition, the next
+// command. Numbers, texts in quotes and expressions in brackets are passed
+// over; a ';' ends the look.
+bool LOC_RESTE_HORS_COMMANDE() {
+  std::vector<std::int32_t> codes(4096);
+  int nb = 0;
+  DEC_GRAMMAIRE_MOD::DEC_CODES_MOTS_GRAMMAIRE(G::GRAM_RESULTATS().original(), codes, nb);
+  codes.resize(std::size_t(std::clamp(nb, 0, int(codes.size()))));
+  const std::string reste = DEC_LECTEUR_MOD::DEC_RESTE_LIGNE();
+  const auto separateur = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '=' || c == ';'; };
+  for (std::size_t k = 0; k < reste.size();) {
+    const char c = reste[k];
+    if (c == ';') break;
+    if (c == '\'' || c == '(') {  // a text or an expression: to its end
+      const std::size_t f = reste.find(c == '\'' ? '\'' : ')', k + 1);
+      if (f == std::string::npos) break;
+      k = f + 1;
+      continue;
+    }
+    if (separateur(c)) {
+      ++k;
+      continue;
+    }
+    std::size_t f = k;
+    while (f < reste.size() && !separateur(reste[f]) && reste[f] != '\'' && reste[f] != '(') ++f;
+    const std::string_view mot(reste.data() + k, f - k);
+    k = f;
+    const unsigned char premier = static_cast<unsigned char>(mot.front());
+    if (std::isdigit(premier) || premier == '.' || premier == '-' || premier == '+') continue;  // a number
+    const int code = DEC_DICTIONNAIRE_MOD::DEC_CODE_MOT(mot);
+    if (code > 0 && std::find(codes.begin(), codes.end(), code) == codes.end()) return true;
+  }
+  return false;
 }
 
 // The output words of a combined spectral request (and its bars) read
@@ -1991,14 +2038,19 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
 
   // A line that begins with a word of a definition, after a line of
   // requests (of families and objects, or of modes, spectra, buckling modes
-  // and histories, listed at once), goes on with the command: said, so that a
-  // definition taken as requests is seen.
+  // and histories, listed at once): when the line holds a word that no
+  // request takes, it is the definition, and the command ends before it;
+  // otherwise it goes on with the command, said, so that a definition
+  // taken as requests is seen.
   DEC_GRAMMAIRE_MOD::GardeLignes garde([&](int code) {
-    if ((e.lien > 0 || e.demandes) && LOC_MOT_DE_DEFINITION(code)) {
-      QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
-      QORERR_MOD::QORERR_SIGNALER(MSG_SUITE, 0, 0,
-                                  std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) + " lu comme suite de RESULTATS");
+    if (!(e.lien > 0 || e.demandes) || !LOC_MOT_DE_DEFINITION(code)) return 0;
+    if (LOC_RESTE_HORS_COMMANDE()) {
+      e.fin_par_commande = true;
+      return int(G::RESULTATS_CAS_FIN);
     }
+    QOR_SAUVER_PARAM_ERREUR(KA);  // the message names the line of the word
+    QORERR_MOD::QORERR_SIGNALER(MSG_SUITE, 0, 0,
+                                std::string(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(code)) + " lu comme suite de RESULTATS");
     return 0;
   });
   std::int32_t position = G::RESULTATS_POS_DEBUT;
@@ -2060,6 +2112,13 @@ void QOR_RESU_DEF_ECRITURE_RESULTATS(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, Vue
         position = G::RESULTATS_POS_REPRISE;
         break;
       default:  // G::RESULTATS_CAS_FIN, and no other case is in the table
+        // The next command begins: the requests before it are listed, its
+        // word left for it.
+        if (e.fin_par_commande) {
+          if (e.en_attente) LOC_LISTER(e, WB, KB, CAR);
+          fin = true;
+          break;
+        }
         // FIN closes the command: taken here.
         if (DEC_MOD::DEC_NB_MOTS_EN_ATTENTE > 0 && j.type == DEC_MOD::JETON_MOT && j.code == MC::MOT_FIN)
           DEC_MOD::DEC_NB_MOTS_EN_ATTENTE = 0;

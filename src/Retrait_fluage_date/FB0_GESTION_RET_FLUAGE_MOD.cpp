@@ -84,6 +84,38 @@ bool FB0_FIBRES_SECTION(int type_pb, std::span<const double> c, std::span<const 
   return true;
 }
 
+// The extreme-fibre distances of a bar as its fibre record gives them along
+// it (the values of its stations); false when the bar has no active record.
+bool FB0_LIRE_VW(std::int32_t barre, std::vector<double>& vw) {
+  MDL_BAR_FIBRE_MOD::BAR_FIB fib;
+  int e = 0;
+  MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, barre, e);
+  if (e != 0 || !MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib)) return false;
+  std::int32_t nb_vw = 0;
+  MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
+  vw.assign(std::size_t(std::max(nb_vw, 0)), 0.0);
+  MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
+  return true;
+}
+
+// The free strain of the fibre at (y, z) from the values eps of the extreme
+// fibres at the faces at distances d (those of FB0_FIBRES_SECTION): linear
+// between the two faces of a plane section, y = d1 and y = -d2; bilinear
+// between the four corners of a space section, (d1, d2), (-d3, d2), (d1,
+// -d4), (-d3, -d4), in the order of its fibres. A free strain linear across
+// the section thus reaches each fibre as it is at its place, and bends the
+// section by the faces' difference over the depth.
+double FB0_LIBRE_A_LA_FIBRE(int type_pb, std::span<const double> d, std::span<const double> eps, double y,
+                            double z) {
+  auto part = [](double x, double haut, double bas) { return haut + bas > 0.0 ? (x + bas) / (haut + bas) : 0.5; };
+  if (type_pb != QOR_TYPE_PB::PB_ESPACE) {
+    const double s = part(y, d[0], d[1]);
+    return eps[1] + (eps[0] - eps[1]) * s;
+  }
+  const double s = part(y, d[0], d[2]), r = part(z, d[1], d[3]);
+  return r * (s * eps[0] + (1.0 - s) * eps[1]) + (1.0 - r) * (s * eps[2] + (1.0 - s) * eps[3]);
+}
+
 }  // namespace
 
 void FB0_GERE_DATE_COURANTE(int mode, double& date) {
@@ -262,18 +294,13 @@ void FB0_INIT_FLUAGE_BARRE(std::int32_t barre, VUES::VueV WB, VUES::VueK KB, int
     double L2 = 0.0;
     QRN::QRN_LECT_CARA_PTE_BAR(barre, x, icar, L2, cara, WB, KB, ier);
     if (ier != 0) return;
-    MDL_BAR_FIBRE_MOD::BAR_FIB fib;
-    int e = 0;
-    MDL_BAR_FIBRE_MOD::MDL_LIRE_BAR_FIBRE(MDL_BAR_FIBRE_MOD::MDL_TAB_BAR_FIB, fib, barre, e);
-    if (e != 0 || !MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_ACTIF(fib)) return void(ier = FB0_SECTION);
-    std::int32_t nb_vw = 0;
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw);
-    std::vector<double> vw(std::size_t(std::max(nb_vw, 0)), 0.0);
-    MDL_BAR_FIBRE_MOD::MDL_BAR_FIB_LIRE_VW(fib, nb_vw, vw);
+    std::vector<double> vw;
+    if (!FB0_LIRE_VW(barre, vw)) return void(ier = FB0_SECTION);
     std::array<double, NB_FIB_MAX> d{};
     QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(icar, dim, vw, L > 0.0 ? x / L : 0.0, d);
     std::array<double, NB_FIB_MAX> SI{}, YI{}, ZI{};
     if (!FB0_FIBRES_SECTION(type_pb, cara, d, SI, YI, ZI)) return void(ier = FB0_SECTION);
+    int e = 0;
     std::int32_t n = nb_fib;
     const std::int32_t nb_pe = std::size_t(barre) <= PRS_MOD::PRS_NB_PE.size() ? PRS_MOD::PRS_NB_PE[std::size_t(barre - 1)] : 0;
     FB0_GERE_FIBRES_SE(1, barre, k, nb_pe, n, SI, YI, ZI, e);
@@ -364,7 +391,10 @@ int FB0_ECRIRE_PAS(std::int32_t barre, std::int32_t point, const std::vector<Fib
 // plus the fibre's accumulated stress. With eps_j its free strain
 // (shortening +), the section takes the axial strain -sum a eps, the
 // curvature sum b eps (and -sum g eps about y), and fibre j keeps the stress
-// Eb (y kz - e0 [- z ky] - eps_j) of the compatible strain minus its own.
+// Eb (y kz - e0 [- z ky] - eps_j) of the compatible strain minus its own; a
+// grid, which carries no axial force, shortens freely by the fibres' mean
+// free strain (e0 = -sum SI eps / sum SI in that stress), though it has no
+// axial strain to impose on its bars.
 void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r, std::int32_t barre,
                                           const BetonBarre& beton, std::int32_t nb_sets, double dt, double t,
                                           Exposition& expo, VUES::VueV WA, VUES::VueV WB, VUES::VueK KB, int& ier,
@@ -403,6 +433,10 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
   QRN::QRN_LECT_LONGUEUR_BAR(barre, L, WB, KB, e);
   if (e != 0) return void(ier = FB0_BARRE);
   const double eps = L / 10000.0;
+  // the faces' shrinkage reaches each fibre at its place: the faces' distances
+  std::vector<double> vw;
+  if (beton.loi_retrait != 0 && !FB0_LIRE_VW(barre, vw)) return void(ier = FB0_SECTION);
+  const int dim = MDL_MODELE_MOD::MDL_NB_COORD;
   double x1 = 0.0, x = 0.0;
   bool premier = true;
   std::vector<FibrePas> f;
@@ -416,6 +450,9 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     if (ier != 0) return;
     ier = FB0_LIRE_FIBRES(barre, point, f);
     if (ier != 0) return void(origine = Echec::FIBRES);
+    std::array<double, NB_FIB_MAX> d{};
+    if (beton.loi_retrait != 0)
+      QOR_BAR_CALC_CONTR_VW_MOD::QOR_BAR_CALC_FIB_VW_CONTR(icar, dim, vw, L > 0.0 ? x / L : 0.0, d);
     // the section's forces on the bar's side: those listed plus their jump
     // (just before a concentrated load at the bar's end, not after it)
     std::array<double, 6> E{}, saut{};
@@ -427,6 +464,7 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
     double& kz = XF[std::size_t(2 * ndl - 1)];   // curvature about z
     double ky_nul = 0.0;
     double& ky = type_pb == QOR_TYPE_PB::PB_ESPACE ? XF[10] : ky_nul;  // curvature about y
+    double poids = 0.0, moyenne = 0.0;  // sum SI, sum SI eps
     for (std::size_t j = 0; j < f.size(); ++j) {
       FibrePas& fj = f[j];
       const double y = fj.YI, z = fj.ZI;
@@ -447,12 +485,17 @@ void FB0_DEFORMFLUAGERETRAITSSDEFORMBETON(const MAT_MATERIAU_MOD::MAT_MATERIAU_S
             expo.ERF[j], beton.fck, beton.ciment, expo.ROH[j], expo.RM[j], expo.H[j], expo.ROS[j], fj.fluage, e);
         if (e != 0) return void((origine = Echec::LOI, ier = e + 2));
       }
-      fj.libre = fj.fluage + (j < DRT.size() ? DRT[j] : 0.0);
+      fj.libre = fj.fluage + (beton.loi_retrait != 0 ? FB0_LIBRE_A_LA_FIBRE(type_pb, d, DRT, y, z) : 0.0);
       e0 -= a * fj.libre;
       kz += bz * fj.libre;
       ky -= g * fj.libre;
+      poids += fj.SI, moyenne += fj.SI * fj.libre;
     }
-    for (FibrePas& fj : f) fj.CTI = beton.Eb * (fj.YI * kz - e0 - fj.ZI * ky - fj.libre);
+    // A grid has no axial force: the mean of its fibres' free strains is
+    // free to take place, as a frame's axis takes it; it stresses no fibre.
+    const double e0_fibres =
+        type_pb == QOR_TYPE_PB::PB_GRILLE ? (poids > 0.0 ? -moyenne / poids : 0.0) : e0;
+    for (FibrePas& fj : f) fj.CTI = beton.Eb * (fj.YI * kz - e0_fibres - fj.ZI * ky - fj.libre);
     ier = FB0_ECRIRE_PAS(barre, point, f);
     if (ier != 0) return void(origine = Echec::FIBRES);
     // the segment from the previous point (or a constant one from the origin)

@@ -3,7 +3,9 @@
 //
 // Every study point of a concrete bar is replaced by 2 fibres (plane frames
 // and grids) or 4 (space frames) that carry the section's area, centroid and
-// second moments; fibre j dries under the material's exposure set j. At a
+// second moments; exposure set j is that of the face (the corner, in space
+// frames) of fibre j: fibre j creeps under it, and takes the faces' shrinkage
+// interpolated to its own place. At a
 // date step the shrinkage and creep of each fibre give free strains; the
 // section takes the generalised strains they amount to (imposed-deformation
 // loads of kind 12 of the current load case) and the fibres keep the

@@ -33,6 +33,7 @@ using FB_VOISINS_CABLES_MOD::VOISINS;
 enum Texte2013 : int {
   T_MEMOIRE = 1, T_BD = 2, T_BARRE = 3, T_INSTABLE = 4, T_DATE = 5, T_AGE_NUL = 6, T_FIBRES = 7, T_LOI = 8,
   T_SECTION = 9, T_DECOLLEMENT = 10, T_PERTES = 11, T_MATRICE = 12, T_RAYON_MOYEN = 15, T_VALEUR_REFUSEE = 16,
+  T_SANS_SECTIONS = 17,
 };
 
 // Message 2013 with its text and number; the update's failure status.
@@ -239,6 +240,37 @@ bool FB1_FLUAGE_ACTIF(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab) {
   return false;
 }
 
+// The active bars (user numbers) whose creep or shrinkage cannot be
+// followed: a bar that creeps needs a study section that keeps its forces
+// (its fibres' stresses), a bar that only shrinks a study section of any
+// kind; without them its concrete would not move at all. The study points
+// are read from their definitions (a date may come before any load case
+// has sorted them by bar).
+std::vector<std::int32_t> FB1_BARRES_SANS_SECTIONS(const MAT_MATERIAU_MOD::MAT_TAB_MATERIAU_STR& tab, VUES::VueV WB,
+                                                   VUES::VueK KB) {
+  const auto nb_barres = std::size_t(std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0));
+  std::vector<char> section(nb_barres, 0), efforts(nb_barres, 0);
+  for (std::int32_t k = 1; k <= MDL_MODELE_MOD::MDL_NB_POINTS_ETUDE; ++k) {
+    int barre = 0, type_abscisse = 0, type = 0, e = 0;
+    double x = 0.0;
+    QRN::QRN_DEF_LECT_PTETUD_BAR(0, k, barre, type_abscisse, x, type, WB, KB, e);
+    if (e != 0 || barre < 1 || std::size_t(barre) > nb_barres) continue;
+    section[std::size_t(barre - 1)] = 1;
+    if (type != 2) efforts[std::size_t(barre - 1)] = 1;  // type 2: displacements alone
+  }
+  std::vector<std::int32_t> sans;
+  for (std::int32_t b = 1; b <= MDL_MODELE_MOD::MDL_NB_BAR; ++b) {
+    MateriauBarre m;
+    if (!PRS_MOD::PRS_EST_ACTIF_BAR(b) || !FB1_LIRE_BARRE(b, m)) continue;
+    const std::int32_t i = MT0_MOD::MT0_I_MAT(m.num);
+    if (i < 1 || std::size_t(i) > tab.TAB_MAT.size()) continue;
+    const MAT_MATERIAU_MOD::MAT_MATERIAU_STR& r = tab.TAB_MAT[std::size_t(i - 1)];
+    if (r.LOI_FLUAGE == 0 && r.LOI_RETRAIT == 0) continue;
+    if (!(r.LOI_FLUAGE != 0 ? efforts : section)[std::size_t(b - 1)]) sans.push_back(PRS_MOD::PRS_NUM_EXT_BAR(b));
+  }
+  return sans;
+}
+
 }  // namespace
 
 std::vector<double> FB1_SOUS_PAS(double origine, double debut, double fin) {
@@ -262,6 +294,10 @@ void FB1_MAJ_DATE_COURANTE(int type, std::int32_t numero, double date, const MAT
   double courante = 0.0;
   FB0::FB0_GERE_DATE_COURANTE(0, courante);
   if (courante > date) return void(ier = FB1_ECHEC(T_DATE));  // nothing moved
+  if (const std::vector<std::int32_t> sans = FB1_BARRES_SANS_SECTIONS(tab, WB, KB); !sans.empty()) {
+    QORERR_MOD::QORERR_SIGNALER(2013, 0, T_SANS_SECTIONS, QORERR_MOD::QORERR_LISTE_NUMEROS_COUPEE(sans));
+    return void(ier = -1);  // nothing moved
+  }
   // creep follows the stresses of the structure step by step: an interval is
   // cut into sub-steps growing geometrically from the last load
   const std::vector<double> dates = FB1_FLUAGE_ACTIF(tab)

@@ -45,7 +45,7 @@ void SURCH_0_ECRIT_RESU_SE_BD(const SURCH_0_EXECUTION_SURCHARGE_MOD::Resultats& 
   std::vector<std::int32_t> nums;
   for (const auto& c : r.contr_g) nums.push_back(c.NUM_EXT_CONTR_G);
   for (std::size_t V = 0; V < ncas; ++V) {
-    if (!l.ok[V]) continue;
+    if (!l.ok[V] || (V < r.refuses.size() && r.refuses[V])) continue;
     const auto& cas = l.cas[V];
     int e = 0;
     R::RESU_NOUVEAU(type_pb, 2, nn, r.nsup, r.nbar, rec, e);

@@ -189,8 +189,22 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
                                  formes, positions ? &pl : nullptr);
   if (st == 0 && positions) LOC_LIGNES_POSITIONS(d, pl, etudes, appui, objet, mn, mx, *positions);
   if (st == 0) return true;
-  QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0, objet + " : " + LOC_RAISON(st));
+  std::string raison = LOC_RAISON(st);
+  if (st == EX::EXT_MOTEUR)
+    if (const std::string deport = SURCH_LECTURE_SURCH_DORMEL_MOD::SURCH_RAISON_DEPORT(); !deport.empty())
+      raison += " (" + deport + ")";
+  QORERR_MOD::QORERR_SIGNALER(MSG_CAS_ECHOUE, cas.NUM_EXT, 0,
+                              objet + " : " + raison + " ; ce cas n'est pas calcule, les autres le sont");
   return false;
+}
+
+// Case V at an object: computed (not refused before); a refusal on the main
+// thread marks it (the run goes on with the other cases), a post's has the
+// main thread compute the object again (false).
+bool LOC_CAS_REFUSE(const Charges& ch, Resultats& r, std::size_t V) {
+  if (!ch.principal) return false;
+  r.refuses[V] = 1;
+  return true;
 }
 
 // The lines asked for one object: its kind, number (support, node or bar),
@@ -565,11 +579,13 @@ bool LOC_ETUDE_APPUI(const Donnees& d, const Charges& ch, Objet& o, LI::T_FAMILL
   const std::size_t ncas = std::size_t(r.ncas);
   if (!o.K.empty()) LOC_REACTIONS_ELASTIQUES(o.K, ndl, f);
   for (std::size_t V = 0; V < ncas; ++V) {
-    if (!l.ok[V]) continue;
+    if (!l.ok[V] || (ch.principal && r.refuses[V])) continue;
     const int P = l.cas[V].PIVOTS[1];
     if (P > 0 && (P > ndl || o.etudes[std::size_t(P - 1)] == 0)) continue;  // the pivot is not held here
-    if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx, {}, d.positions ? &r.positions[V] : nullptr, true))
+    if (!LOC_CAS(d, ch, V, P, o.etudes, f, o.nom, mn, mx, {}, d.positions ? &r.positions[V] : nullptr, true)) {
+      if (LOC_CAS_REFUSE(ch, r, V)) continue;  // the support keeps no value for it
       return false;
+    }
     // Back from packed to per direction.
     double* bloc = &r.appuis[(std::size_t(o.appui - 1) * ncas + V) * std::size_t(2 * ndl)];
     int m = 0;
@@ -591,13 +607,15 @@ bool LOC_ETUDE_SECTION(const Donnees& d, const Charges& ch, Objet& o, const LI::
   const int ndl = d.structure.ndl, dim = d.structure.dim;
   Section& s = o.s;
   for (std::size_t V = 0; V < std::size_t(r.ncas) && s.nval > 0; ++V) {
-    if (!l.ok[V]) continue;
+    if (!l.ok[V] || (ch.principal && r.refuses[V])) continue;
     const int P = l.cas[V].PIVOTS[2];
     // The pivot's position: a generalised stress's after the basic ones.
     const int q = P > MARQUE_CONTRG ? 2 * ndl + 4 * dim - 4 + P - MARQUE_CONTRG : P;
     if (q > 0 && (q > r.U || o.etudes[std::size_t(q - 1)] == 0)) continue;  // the pivot is not studied here
-    if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes, d.positions ? &r.positions[V] : nullptr))
+    if (!LOC_CAS(d, ch, V, q, o.etudes, f, o.nom, mn, mx, o.formes, d.positions ? &r.positions[V] : nullptr)) {
+      if (LOC_CAS_REFUSE(ch, r, V)) continue;  // the section keeps no value for it
       return false;
+    }
     s.drapeaux[V] = std::max(P, 0);
     double* v = &s.valeurs[V * std::size_t(2 * s.nval)];
     std::copy(mn.begin(), mn.end(), v);
@@ -1067,6 +1085,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   r.appuis.assign(std::size_t(r.nsup) * ncas * std::size_t(2 * ndl), 0.0);
   r.noeuds_appuis.assign(std::size_t(r.nsup), 0);
   r.nb_sections_barre.assign(std::size_t(r.nbar), 0);
+  r.refuses.assign(ncas, 0);
   if (d.positions) {
     r.positions.assign(ncas, {});
     for (std::size_t V = 0; V < ncas; ++V)
@@ -1095,6 +1114,9 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
     Prevision& operator=(const Prevision&) = delete;
   } prevision(nb_lignes);
   if (!LOC_ETUDIER(d, ch, objets, demandes, npts_max, r, WA, WB, KB)) ier = EXE_ECHEC;
+  // A refused case lists no placement.
+  for (std::size_t V = 0; V < r.positions.size() && V < ncas; ++V)
+    if (r.refuses[V]) r.positions[V].clear();
 }
 
 }  // namespace SURCH_0_EXECUTION_SURCHARGE_MOD

@@ -90,6 +90,9 @@ struct Resultats {
   // the trucks and loaded zones of the own path), after a line saying how
   // to read them.
   std::vector<std::vector<std::string>> positions;
+  // Per case, 1 when it was refused at an object (message 3021 given): it
+  // is not computed further nor stored; the other cases are.
+  std::vector<char> refuses;
 };
 
 // What the run is given.

@@ -30,6 +30,11 @@ void LOC_DECRIRE(SURCH_0_STR& s, ENR::Transferts& t) {
 
 }  // namespace
 
+std::int32_t SURCH_0_SENS_EUROCODE(const SURCH_0_STR& s) {
+  const bool eurocode = s.CODE_SURCHARGE >= CODE_EUROCODE_MIN && s.CODE_SURCHARGE <= CODE_EUROCODE_MAX;
+  return eurocode && (s.ENTIER_RESERVE == 1 || s.ENTIER_RESERVE == 2) ? s.ENTIER_RESERVE : 0;
+}
+
 void SURCH_0_VIDER(SURCH_0_STR& s) {
   s = SURCH_0_STR{};
   s.PONDERATION = 0;

@@ -66,7 +66,7 @@ struct SURCH_0_STR {
   std::int32_t TYPE_PROBLEME = 0;     // 210, 220, 310 when the case was defined
   double PONDERATION = 1.0;           // weighting of the whole case
   double PAS_DEPLACEMENT = 0;         // step of the movement (codes 1 to 33)
-  std::int32_t ENTIER_RESERVE = 0;
+  std::int32_t ENTIER_RESERVE = 0;     // Eurocode models (41 to 54): 1 or 2 their vehicles' one direction of travel, 0 both
   double SEUIL_ZONES = 0;             // threshold of the loaded zones (codes 34 to 55)
   std::vector<std::int32_t> TAB_ZONE;  // loaded transverse zones; NB_ZONES is its size
   std::int32_t COMPOSANTE_DEPLACEMENT = 0;  // rank of the displacement component, 0 none
@@ -94,6 +94,10 @@ struct SURCH_0_STR {
   std::int32_t OPTION_VOIES_LM1 = 0;  // 461 default lanes, 462 lanes given
   std::int32_t VOIE1_LM1 = 0, VOIE2_LM1 = 0;
 };
+
+// The one direction of travel of a Eurocode model's vehicles (DIRECTION 1 or
+// 2 of its case; kept in ENTIER_RESERVE), 0 when they travel both ways.
+std::int32_t SURCH_0_SENS_EUROCODE(const SURCH_0_STR& s);
 
 // Every integer and real 0 (PONDERATION too), LIMITES_VS_ABSOLUES true, no
 // title, no zone.

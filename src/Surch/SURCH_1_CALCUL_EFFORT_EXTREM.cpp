@@ -341,12 +341,42 @@ void LOC_REGLE_TRANSVERSALE(Etude& e) {
   }
 }
 
+// Below this fraction of its scale a line of a force or a moment is the
+// round-off of a line that statics makes zero (a pinned end's moment).
+constexpr double ARRONDI_LIGNE = 1e-5;
+
+// Whether force or moment component R (1..NDL) of the problem type is a moment.
+bool LOC_EST_MOMENT(int type_pb, int R) {
+  if (type_pb == QOR_TYPE_PB::PB_PLAN) return R == 3;
+  if (type_pb == QOR_TYPE_PB::PB_GRILLE) return R == 2 || R == 3;
+  return R >= 4;
+}
+
+// The lines of a force or moment component R that stay below ARRONDI_LIGNE
+// of their scale (the unit load for a force, the unit load times the
+// deck's length for a moment; a load's twist weighted by the deck's widest
+// ordinate) are that round-off: made zero, they give extremes of 0 and no
+// loading, as the exact line does.
+void LOC_ZERO_STATIQUE(Etude& e, int R) {
+  if (R < 1 || R > e.pb.ndl || e.S.size() < 2) return;
+  const double longueur = std::abs(e.S.back() - e.S.front());
+  const double echelle = LOC_EST_MOMENT(e.pb.type_pb, R) ? std::max(longueur, 1.0) : 1.0;
+  const double y = std::max({std::abs(e.pb.y_min), std::abs(e.pb.y_max), 1.0});
+  const auto petite = [&](const std::vector<double>& v, double poids) {
+    return v.empty() || UTI_LI::UTI_LI_MAX_ABS(v) * poids < ARRONDI_LIGNE * echelle;
+  };
+  if (!petite(e.fz, 1.0) || !petite(e.mx, y)) return;
+  std::fill(e.fz.begin(), e.fz.end(), 0.0);
+  std::fill(e.mx.begin(), e.mx.end(), 0.0);
+}
+
 // The lines of component R with selector C in e.fz and e.mx; false when the
 // run does not compute it.
 bool LOC_LIGNES_COMPOSANTE(Etude& e, int R, int C) {
   const int b = LOC_BLOC(e.pb, R, C);
   if (b != 0) {
     LOC_LIGNES_BLOC(e.pb, e.cas, e.f, b, e.ILOC, e.IGLO, e.exc, e.fz, e.mx, e.lignes_mx);
+    LOC_ZERO_STATIQUE(e, R);
   } else if (std::size_t(R) <= e.combinaisons.size()) {
     LOC_LIGNES_COMBINEES(e.pb, e.cas, e.f, e.combinaisons[std::size_t(R - 1)], e.ILOC, e.IGLO, e.exc, e.fz, e.mx,
                          e.lignes_mx);

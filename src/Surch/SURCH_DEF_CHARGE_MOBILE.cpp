@@ -105,6 +105,7 @@ void REPRENDRE(Travail& w) {
     return;
   }
   TVD_X(SURCH_X_SEUIL_ZONE) = s.SEUIL_ZONES;
+  if (const std::int32_t sens = SURCH_0_MOD::SURCH_0_SENS_EUROCODE(s); sens != 0) TVD_X(SURCH_X_DIRECTION) = sens;
   if (s.CODE_SURCHARGE == CODE_ALG) TVD_X(SURCH_X_UTILISATEUR) = s.NUM_CHARGE_UTILISATEUR;
   if (s.CODE_SURCHARGE == CODE_LM1) {
     TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) = s.COMBINAISON_LM1;
@@ -309,6 +310,9 @@ void FIN(Travail& w) {
     DEC_MOD::DEC_REFUSER_VALEUR(objet, "RELAXATION", seuil, "de 0 a moins de 1");
     admis = false;
   }
+  // The vehicles of a Eurocode model travel as DIRECTION says too.
+  const bool eurocode = code >= SURCH_0_MOD::CODE_EUROCODE_MIN && code <= SURCH_0_MOD::CODE_EUROCODE_MAX;
+  if (eurocode) admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
   if (code >= 1 && code <= CODE_CONVOI) {
     admis = SURCH_ENTIER_ADMIS(objet, "DIRECTION", TVD_X(SURCH_X_DIRECTION), 1, 3) && admis;
     admis = SURCH_VALEUR_ADMISE(objet, "PASCALCUL", TVD_X(SURCH_X_PAS), Borne::POSITIVE, LONGUEUR_MAX) && admis;
@@ -325,6 +329,8 @@ void FIN(Travail& w) {
     if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL) code = CODE_AL_PLANCHER;
     if (TVD_ICLE(SURCH_ICLE_GENRE_VALEUR) == MOT_PLANCHER && code == CODE_AL_FREIN) code = CODE_AL_PLANCHER_FREIN;
     s.SENS_DEPLACEMENT = SENS_ZONES;
+    const std::int32_t sens = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_DIRECTION));
+    s.ENTIER_RESERVE = eurocode && (sens == 1 || sens == 2) ? sens : 0;
     s.SEUIL_ZONES = TVD_X(SURCH_X_SEUIL_ZONE);
     s.CODE_SURCHARGE = code;
     s.NUM_CHARGE_UTILISATEUR = DEC_MOD::DEC_ENTIER_LU(TVD_X(SURCH_X_UTILISATEUR));
@@ -336,17 +342,26 @@ void FIN(Travail& w) {
   if (st != 0) MESSAGE(ST_BD);
 }
 
-// A word inside a line that ends the command (LM2 CENTRER): the line holds
-// a word the case does not take, which would otherwise be read as the next
-// command. Refused naming it and what was expected there (after a Eurocode
-// model, the options its grammar gives it), the rest of its line skipped;
+// A word or a number inside a line that ends the command (LM2 CENTRER, a
+// list written with blanks: Y 0. 1.): the line holds what the case does not
+// take, which would otherwise be read as the next command. Refused naming it
+// and what was expected there (after a Eurocode model, the options its
+// grammar gives it; after a list, its commas), the rest of its line skipped;
 // the case goes on from its next line. True when refused.
 bool MOT_DEPLACE(const MDL_GRAMMAIRES_MOD::Grammaire& g, bool debut_ligne, int dernier_cas) {
   const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
-  if (debut_ligne || DEC_MOD::DEC_NB_MOTS_EN_ATTENTE <= 0 || t.type != DEC_MOD::JETON_MOT ||
-      t.code >= DEC_JETON_MOD::DEC_CODE_COMMENTAIRE)
+  const bool nombre = t.type == DEC_MOD::JETON_NOMBRE;
+  if (debut_ligne || DEC_MOD::DEC_NB_MOTS_EN_ATTENTE <= 0 || !(t.type == DEC_MOD::JETON_MOT || nombre) ||
+      (!nombre && t.code >= DEC_JETON_MOD::DEC_CODE_COMMENTAIRE))
     return false;
   std::string attendu = "fin de ligne attendue";
+  if (nombre && (dernier_cas == SURCH_CAS_ZONES || dernier_cas == SURCH_CAS_SURFACE_BARRES ||
+                 dernier_cas == SURCH_CAS_SURFACE_SECTIONS || dernier_cas == SURCH_CAS_SURFACE_Y))
+    attendu += " ; une liste separe ses valeurs par des virgules";
+  // A second component after an effect's: a case studies one effect of the
+  // bars, one component or all of them.
+  if (dernier_cas == SURCH_CAS_EFFET)
+    attendu += " ; un cas etudie une composante des barres (EFFORT MZ) ou toutes (EFFORT seul)";
   const std::int32_t code = TVD_ICLE(SURCH_ICLE_CHARGE);
   const std::int32_t modele = code == CODE_LM1 ? MOT_LM1
                               : code == CODE_LM2 ? MOT_LM2
@@ -410,15 +425,25 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
   // one load a case, the last given; the others do nothing, said.
   static const std::vector<std::int32_t> charges = g.mots_du_choix(SURCH_POS_CAMIONS_CHOIX, SURCH_ICLE_CHARGE);
   std::vector<std::int32_t> lues;
+  // The effects of the bars read, each with its component: one a case, the
+  // last given; the others do nothing, said.
+  static constexpr std::int32_t EFFETS_BARRES[] = {MOT_DEPLA, MOT_EFFORT, MOT_CONTR, MOT_PRESS, MOT_CONTRG};
+  std::vector<std::string> effets;
+  bool composante = false;  // the last token was an effect of the bars: its component may follow
   // Whether the last token begins a line (the command's own word does not).
   bool debut_ligne = false;
   int precedent = DEC_MOD::JETON_MOT;
-  const DEC_JETON_MOD::ObservateurJetons veille([&lues, &debut_ligne, &precedent] {
+  const DEC_JETON_MOD::ObservateurJetons veille([&lues, &effets, &composante, &debut_ligne, &precedent] {
     const auto& t = DEC_MOD::DEC_ETAT_LECTEUR;
     debut_ligne = precedent == DEC_MOD::JETON_FIN_LIGNE || DEC_LECTEUR_MOD::DEC_JETON_DEBUT_LIGNE();
     precedent = t.type;
     if (t.type == DEC_MOD::JETON_MOT && std::find(charges.begin(), charges.end(), t.code) != charges.end())
       lues.push_back(t.code);
+    const bool effet = t.type == DEC_MOD::JETON_MOT && std::ranges::find(EFFETS_BARRES, t.code) != std::end(EFFETS_BARRES);
+    if (composante && (t.type == DEC_MOD::JETON_MOT || t.type == DEC_MOD::JETON_NOMBRE) && !effet)
+      effets.back().append(" ").append(CAR_MOD::CAR.texte(t.position, t.lg_mot));
+    if (effet) effets.emplace_back(DEC_DICTIONNAIRE_MOD::DEC_MOT_CODE(t.code));
+    composante = effet;
   });
   std::int32_t position = SURCH_POS_ENTETE;
   int dernier_cas = 0;
@@ -440,6 +465,14 @@ void SURCH_DEF_CHARGE_MOBILE(CAR_MOD::TabCar& CAR, VUES::VueV VA, VUES::VueK KA,
       DEC_MOD::DEC_SIGNALER_SANS_EFFET("surcharge " + std::to_string(w.numero) + ", charges " + mots,
                                        "une charge par cas : la derniere donnee compte");
     }
+    if (cas == SURCH_CAS_EFFET && effets.size() > 1) {
+      std::string mots;
+      for (const std::string& m : effets) mots += (mots.empty() ? "" : " et ") + m;
+      DEC_MOD::DEC_SIGNALER_SANS_EFFET("surcharge " + std::to_string(w.numero) + ", effets " + mots,
+                                       "un effet des barres par cas : le dernier donne compte ; EFFORT seul etudie "
+                                       "tous les efforts");
+    }
+    if (cas == SURCH_CAS_EFFET) effets.clear();
     position = TRAITER(w, cas, depart, CAR, VA);
     dernier_cas = cas;
     SURCH_MESSAGES_DRAPEAUX(MSG_COMPOSANTE, NMSG_SURCH, g.nb_msg_leves());

@@ -1,6 +1,10 @@
 // SURCH_DORMEL_QORSI_MOD: the influence-surface definitions of the moving-load cases.
 #include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "Decode/DEC_MOD.hpp"
 #include "Surch/SURCH_BD_MOD.hpp"
 
 namespace SURCH_DORMEL_QORSI_MOD {
@@ -38,6 +42,15 @@ bool QORSI_STOCKERY(std::span<const double> valeurs) {
   T_SISURCH* d = LOC_COURANTE();
   if (d) d->P_YSI.assign(valeurs.begin(), valeurs.end());
   return d != nullptr;
+}
+
+bool QORSI_SIGNALER_NON_LUE(std::int32_t cas) {
+  if (std::none_of(QORSI_DEFINITIONS.begin(), QORSI_DEFINITIONS.end(),
+                   [cas](const T_SISURCH& d) { return d.NUM_CAS == cas; }))
+    return false;
+  DEC_MOD::DEC_SIGNALER_SANS_EFFET("surcharge " + std::to_string(cas) + ", SURFACE",
+                                   "surface d'influence gardee avec le cas, lue par aucun calcul");
+  return true;
 }
 
 void QORSI_DECRIRE(ENR::Transferts& t) {

@@ -37,6 +37,10 @@ bool QORSI_STOCKERBAR(std::span<const std::int32_t> valeurs);
 bool QORSI_STOCKERSE(std::span<const std::int32_t> valeurs);
 bool QORSI_STOCKERY(std::span<const double> valeurs);
 
+// A case about to run that holds a definition says that no computation
+// reads it (message 1156, once a case); true when it holds one.
+bool QORSI_SIGNALER_NON_LUE(std::int32_t cas);
+
 // The state's walk in the decoding state (writing or reading).
 void QORSI_DECRIRE(VLD_ENREGISTREMENT_MOD::Transferts& t);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -305,6 +307,17 @@ void LOC_DEFINIR_VOIES(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_M
   }
 }
 
+// The directions of travel of a case's vehicles (a convoy's, a Eurocode
+// model's) as its DIRECTION gives them: one of the two, or both (0). Set at
+// every definition, the engine keeping a loading's mode from one run to the
+// next.
+void LOC_SENS_CAMIONS(const SURCH_SURCHG_MOD::T_SURCHG& cas) {
+  const bool un_sens = cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
+                       cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT;
+  const int mode = un_sens ? cas.TYPE_SURCH : cas.SENS_EUROCODE;
+  LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = mode; });
+}
+
 // The load of a convoy case: its engine code by its group (the bridge class
 // for the French-rule trucks, a user convoy as an engine truck with its
 // transverse coefficients), then its direction of travel.
@@ -334,9 +347,7 @@ int LOC_DECRIRE_CONVOI(const Pont& pont, std::int32_t rang, const SURCH_SURCHG_M
     f.COEF_DEGRESSIFS = std::vector<double>{1.0};
     CHT::TRQ_CHT_MODIFIER_CHARGEMENT(f);
   }
-  if (cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_CROISSANT ||
-      cas.TYPE_SURCH == SURCH_SURCHG_MOD::GENRE_CONVOI_DECROISSANT)
-    LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_CAMION = cas.TYPE_SURCH; });
+  LOC_SENS_CAMIONS(cas);
   return DOR_OK;
 }
 
@@ -384,6 +395,7 @@ int LOC_DECRIRE_REPARTIE(const Pont& pont, const SURCH_SURCHG_MOD::T_SURCHG& cas
   CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
   if (o.eurocode && o.ts_libre) LOC_MODIFIER_COURANT([](CHT::TRQ_CHT_MODIFICATION& d) { d.MODE_POSITION_TS = 1; });
   if (code == 6040 && o.ar_donne) LOC_MODIFIER_COURANT([&](CHT::TRQ_CHT_MODIFICATION& d) { d.COEF_AR = o.poids_ar; });
+  LOC_SENS_CAMIONS(cas);
   return DOR_OK;
 }
 
@@ -422,6 +434,35 @@ bool SURCH_RAPPORT_MOTEUR() {
     QORERR_MOD::QOR_ECRITURE_MSGERREUR_DORMEL(texte, int(ERR::TRQ_ERR_LONGUEUR_TEXTE));
   }
   return n > 0;
+}
+
+std::string SURCH_RAISON_DEPORT() {
+  namespace ERR = TRQ_ERR_ERREURS;
+  bool place = false;
+  for (int e = 1; e <= ERR::TRQ_ERR_DONNER_NOMBRE_ERREURS(); ++e) {
+    const int code = ERR::TRQ_ERR_DONNER_ERREUR_INDICE(e);
+    place = place || code == ERR::AVERT_DEPORT || code == ERR::AVERT_LARGEUR_CHARGEABLE;
+  }
+  const CHT::TRQ_T_CHARGEMENT* L = CHT::CHT_DONNER_CHARGEMENT();
+  if (!place || L == nullptr || L->VS.P_VS == nullptr || !L->VS.OPT_DEPORT_VS || L->VS.DEPORT_VS == 0.0) return {};
+  // 2: from the lane's axis (EXCENTREMENT), 3: from its edge (POSVS).
+  const int mode = L->VS.MODE_POSITION_VS;
+  if (mode != 2 && mode != 3) return {};
+  const double W = L->VS.P_VS->LARGEUR, d = std::abs(L->VS.DEPORT_VS);
+  double voie = 0.0;
+  for (const CHT::TRQ_T_ZONE_CHARGEABLE& z : L->P_ZC) voie = std::max(voie, z.LARGEUR_VOIE);
+  char t[320];
+  if (mode == 2)
+    std::snprintf(t, sizeof t,
+                  "EXCENTREMENT %g : le vehicule special de %.2f m a %g m de l'axe de sa voie y demande %.2f m "
+                  "(%.2f + 2 x %g), la plus large voie de ses zones en a %.2f",
+                  L->VS.DEPORT_VS, W, d, W + 2 * d, W, d, voie);
+  else
+    std::snprintf(t, sizeof t,
+                  "POSVS %g : le vehicule special de %.2f m a %g m du bord de sa voie y demande %.2f m (%.2f + %g), "
+                  "la plus large voie de ses zones en a %.2f",
+                  L->VS.DEPORT_VS, W, d, W + d, W, d, voie);
+  return t;
 }
 
 void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, std::int32_t type_pb,

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Surch/SURCH_NCM_NOCAM_MOD.hpp"
@@ -84,5 +85,12 @@ void SURCH_LECTURE_SURCH_DORMEL(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier,
 // The engine's register reported: each text, the last preceded by message
 // 4003 with its code. False when the register is empty.
 bool SURCH_RAPPORT_MOTEUR();
+
+// Why the engine's last request refused an LM3 vehicle placed off its lane's
+// axis (EXCENTREMENT) or edge (POSVS): the word, its value and the widths
+// behind the refusal (7010 "largeur chargeable insuffisante", 7020 "deport
+// excessif": the vehicle and its offset must fit in one lane); empty for
+// any other refusal.
+std::string SURCH_RAISON_DEPORT();
 
 }  // namespace SURCH_LECTURE_SURCH_DORMEL_MOD

@@ -13,6 +13,7 @@
 #include "Surch/SURCH_0_MOD.hpp"
 #include "Surch/SURCH_ALG_MOD.hpp"
 #include "Surch/SURCH_CONV_MOD.hpp"
+#include "Surch/SURCH_DORMEL_QORSI_MOD.hpp"
 
 namespace SURCH_LECTURE_SURCH_QOR_MOD {
 
@@ -534,6 +535,7 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
       return;
     }
     e.TITRE = c.TITRE;
+    SURCH_DORMEL_QORSI_MOD::QORSI_SIGNALER_NON_LUE(numero);
     if (c.TYPE_PROBLEME != s.type_pb) {
       QORERR_MOD::QORERR_SIGNALER(MSG_SURCHARGE, VAR_MAL_DEFINIE, numero);
       continue;
@@ -547,6 +549,7 @@ void SURCH_LECTURE_SURCH_QOR(const SURCH_TABLIER_MOD::SURCH_TABLIER& tablier, st
     }
     e.SU_POND = e.SU_POND_DORMEL = c.PONDERATION;
     e.TYPE_SURCH = c.SENS_DEPLACEMENT;
+    e.SENS_EUROCODE = SURCH_0_MOD::SURCH_0_SENS_EUROCODE(c);
     e.SU_CODE = c.CODE_SURCHARGE;
     e.SU_NUM_GEN = c.NUM_CHARGE_UTILISATEUR;
     bool ok = true;

@@ -312,13 +312,17 @@ const std::array<std::array<const char*, 6>, 3> LIB_DEPLACEMENT = {{
 const std::array<std::array<const char*, 6>, 3> LIB_PRESSION = {{
     {"Px", "Py", "", "", "", ""}, {"Mx", "Pz", "", "", "", ""}, {"Px", "Py", "Pz", "Mx", "", ""}}};
 
+// The bar efforts, named as in the results tables (N, not the force Fx).
+const std::array<std::array<const char*, 6>, 3> LIB_EFFORT = {{
+    {"N ", "Ty", "Mz", "  ", "  ", "  "}, {"Mx", "Tz", "My", "  ", "  ", "  "}, {"N ", "Ty", "Tz", "Mx", "My", "Mz"}}};
+
 // The bar line of a bar effect code and the support line of a reaction code.
 void EFFETS(const Sortie& s, std::int32_t c, std::int32_t appui) {
   const int D = MDL_MODELE_MOD::MDL_NB_COORD, N = MDL_MODELE_MOD::MDL_NB_DDL;
   const std::string e = " . Etude des barres : ";
   s.reserver(3);
   if (c == 0) s.ecrire(e + "Extrema de toutes les composantes etudiees");
-  else if (c >= 1 && c <= N) s.ecrire(e + "Extrema de l'effort : " + FMT_A(LIBELLE(LIB_FORCE, c), 2));
+  else if (c >= 1 && c <= N) s.ecrire(e + "Extrema de l'effort : " + FMT_A(LIBELLE(LIB_EFFORT, c), 2));
   else if (c > N && c <= 2 * D + 4) s.ecrire(e + "Extrema de la contrainte : " + FMT_A(LIBELLE(LIB_CONTRAINTE, c - 6), 4));
   else if (c > 2 * D + 4 && c <= N + 10) s.ecrire(e + "Extrema du deplacement : " + FMT_A(LIBELLE(LIB_DEPLACEMENT, c - 10), 2));
   else if (c > N + 10 && c <= 2 * D + 14) s.ecrire(e + "Extrema de la pression : " + FMT_A(LIBELLE(LIB_PRESSION, c - 16), 2));

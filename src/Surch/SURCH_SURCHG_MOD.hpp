@@ -40,6 +40,7 @@ struct T_SURCHG {
   std::vector<char> TITRE;
   std::array<std::int32_t, 3> PIVOTS{};  // node, support, bar
   std::int32_t TYPE_SURCH = 0;       // 1, 2, 3 convoy; 4 distributed load
+  std::int32_t SENS_EUROCODE = 0;    // a Eurocode model's vehicles: 1 or 2 their one direction, 0 both
   std::int32_t SU_CODE = 0;          // own load code (1-32 standard convoy, 33 user convoy, 34-54, 56-57)
   std::int32_t SU_NUM_GEN = 0;       // user convoy or generalised distributed load
   double SU_POND = 1.0;              // weighting of the own path (transverse factor included on plane frames)

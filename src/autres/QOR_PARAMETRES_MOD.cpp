@@ -1,6 +1,8 @@
 // Start-up values of the parameter file and run-wide settings.
 #include "autres/QOR_PARAMETRES_MOD.hpp"
 
+#include <string>
+
 #include <istream>
 
 #include "Base/TEXTE_MOD.hpp"
@@ -67,6 +69,10 @@ bool LIRE_ENREG_PARAM(std::istream& f, std::string& enreg, bool& trop_long) {
   enreg = TEXTE_MOD::UTF8_VERS_CP1252(enreg);
   trop_long = enreg.size() > LG_ENREG_PARAM_MAX;
   return true;
+}
+
+std::string TEXTE_LIGNE_LONGUE() {
+  return " : ligne trop longue : plus de " + std::to_string(LG_ENREG_PARAM_MAX) + " caracteres";
 }
 
 }  // namespace QOR_PARAMETRES_MOD

@@ -57,5 +57,9 @@ constexpr std::size_t LG_ENREG_PARAM_MAX = 1024;
 // file. `trop_long` tells a record of more than LG_ENREG_PARAM_MAX
 // characters, which its reader refuses.
 bool LIRE_ENREG_PARAM(std::istream& f, std::string& enreg, bool& trop_long);
+// How a record of qor.par too long is said, after its number: " qor.par :
+// enregistrement 620" + this (" : ligne trop longue : plus de 1024
+// caracteres"), wherever the record is read.
+std::string TEXTE_LIGNE_LONGUE();
 
 }  // namespace QOR_PARAMETRES_MOD

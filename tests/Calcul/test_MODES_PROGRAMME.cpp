@@ -212,11 +212,11 @@ TEST_F(ModesProgramme, ConsoleCarreeFrequencesDoublesOrthogonales) {
     EXPECT_NEAR(a.TAUX_PARTK[1] + b.TAUX_PARTK[1], a.TAUX_PARTK[2] + b.TAUX_PARTK[2], 1e-6);
   }
   // The continuous cantilever's first mode carries 61.3 % of m L, the
-  // second 18.8 %; here of the moving mass, m L less the clamped node's
-  // share m h / 2 (ten elements: within 0.01).
-  const double mobile = 1.0 - 0.05;
-  EXPECT_NEAR((t.MODES[0].TAUX_PARTK[1] + t.MODES[1].TAUX_PARTK[1]) * mobile, 0.613, 0.01);
-  EXPECT_NEAR((t.MODES[2].TAUX_PARTK[1] + t.MODES[3].TAUX_PARTK[1]) * mobile, 0.188, 0.01);
+  // second 18.8 %; here of the whole mass m L, the ground moving the
+  // consistent masses of the clamped node's bar too (ten elements: 0.6131
+  // and 0.1883 by a dense solve of the same bars).
+  EXPECT_NEAR(t.MODES[0].TAUX_PARTK[1] + t.MODES[1].TAUX_PARTK[1], 0.613, 0.001);
+  EXPECT_NEAR(t.MODES[2].TAUX_PARTK[1] + t.MODES[3].TAUX_PARTK[1], 0.188, 0.001);
 }
 
 // The console gives each direction's cumulated participation: a pier of

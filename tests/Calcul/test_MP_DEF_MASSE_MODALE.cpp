@@ -335,3 +335,41 @@ TEST_F(Masses, DefinitionsInvalidesRefusees) {
   const S::MASSE_P s = stocker("MASSES\nNOEUD 2 MASSES 1. -0.5 2. 0. 0. 3.\n");
   EXPECT_EQ(noeud(s, 2, 2, 1), -0.5);
 }
+
+// Masses from the unit weight of a material whose modulus is a number and
+// which gives no ACCELERATION: the weight is divided by 1, its default
+// (78.5 x 0.02 = 1.57 per metre, 9.81 times the steel's mass), and the
+// command says so once, naming the bars; LISTER MATERIAU shows the
+// acceleration used. An acceleration given, masses given per length, or no
+// unit weight: nothing is said.
+TEST_F(Masses, AccelerationParDefautDesMassesDuPoidsDite) {
+  struct Cas {
+    const char* nom;
+    const char* acceleration;  // in place of "ACCELERATION 10."
+    const char* masses;
+    std::size_t averti;
+    double masse;  // per metre, the lumped end term over L / 2
+    const char* listee;
+  };
+  const std::string avertissement =
+      " attention, masses des barres 1 A 2 : poids volumique divise par l acceleration 1 (sa valeur quand "
+      "ACCELERATION n est pas donnee apres un module donne par un nombre) : le poids volumique est pris pour une "
+      "masse volumique ; donner ACCELERATION (9.81) au materiau si c est un poids\n";
+  for (const Cas& c : {Cas{"sans acceleration", "", "MASSES\nBARRE TOUT\n", 1, 78.5 * 0.02, "  1.0000    "},
+                       Cas{"acceleration donnee", "ACCELERATION 9.81", "MASSES\nBARRE TOUT\n", 0,
+                           78.5 * 0.02 / 9.81, "  9.8100    "},
+                       Cas{"masse donnee", "", "MASSES\nBARRE TOUT UNIFORME 0.16\n", 0, 0.16, "  1.0000    "}}) {
+    SCOPED_TRACE(c.nom);
+    std::string cadre = CADRE_MASSES;
+    cadre.replace(cadre.find("ACCELERATION 10."), 16, c.acceleration);
+    const S::MASSE_P s = stocker(std::string(c.masses) + "LISTING 'l.lis'\nLISTER MATERIAU\n", 0, cadre);
+    EXPECT_EQ(COMPTER(sortie_, "divise par l acceleration 1"), c.averti) << sortie_;
+    if (c.averti > 0) EXPECT_EQ(COMPTER(sortie_, avertissement), 1u) << sortie_;
+    EXPECT_NEAR(barre(s, 1, 1, 1, 1), c.masse * 2.0, 1e-12);
+    const std::string l = essai_qor::LIRE(dir_ / "l.lis");
+    EXPECT_NE(l.find(std::string(". acceleration               :") + c.listee), std::string::npos) << l;
+    fermer_base();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+}

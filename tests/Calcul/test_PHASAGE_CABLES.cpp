@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "PROGRAMME_CALCUL.hpp"
@@ -89,6 +91,52 @@ TEST_F(CablesPhasages, EachPhasingStartsWithItsOwnCables) {
   ouvrir_base();
   attendre_cable(1);
   EXPECT_NEAR(milieu(3)[0], 0.0, 1e-6);
+}
+
+
+// Var.Tension, the change of a cable's tension since its jacking: the
+// tension of the point minus the jack's (the device's TENSION, 1400.5 here,
+// whole), all the losses and gains since then, not those of the last phase.
+// A straight cable of one unit 0.2 below the axis of the beam above (0.001
+// x 1400.5), PSI 0.002, injected; then twice a force N = -2 along the beam
+// at its free end. Before the forces the variation is the friction, 1400.5
+// (e^(-0.002 x) - 1), 0 at the origin; each force shortens the beam and the
+// bonded cable with it, which gives back to the beam what it loses (its
+// force Ap d at e below the axis): d = Ep (N/A - Ap d (1/A + e^2/I)) / E,
+// d = -10.556 / (1 + 190 (1/36000 + 0.04/3600)) = -10.478 all along. State 2
+// lists the friction plus d, state 3 the friction plus 2 d, not its own d.
+TEST_F(CablesPhasages, VarTensionIsTheChangeSinceJacking) {
+  std::string d = POUTRE.substr(0, POUTRE.find("PRECONTRAINTE 1 'P'"));
+  d += "PRECONTRAINTE 1 'P'\nSECTION 0.001 TENSION 1400.5 YOUNG 190000 FPRG 1860 RHO1000 2.5\n"
+       "RENTREE 0.\nFROTTEMENT PHI 0. PSI 0.002\n"
+       "CABLE 1 'C'\nBARRE 1 A 2\nPRECONTRAINTE 1 TENDONS 1\nTENSION ORIGINE\nPASTRACE 0.1\n"
+       "TRACE\n0. -0.2\n10. -0.2\n"
+       "PHASAGE 1 'forces' ACTIVER APPUI 1, 2\nET ACTIVER BARRE 1, 2\nTENDRE CABLE 1 INJECTER\nETAT 1 'tendu'\n"
+       "CHARG\nNOEUD 3 FX -2\nETAT 2 'une force'\nCHARG\nNOEUD 3 FX -2\nETAT 3 'deux forces'\nFIN PHASAGE\n"
+       "EXECUTER PHASAGE 1\nLISTING 'v.lis'\nRESULTATS ETAT 1 A 3 CABLE 1 ABSCISSES 0, 5\nFIN\nFINIR\n";
+  DONNEES("v.qor", d);
+  ASSERT_EQ(EXECUTER({"v.qor"}), 0) << sortie_;
+  // The cable's lines: X, Y, Z, Tension, Var.Tension, state after state.
+  std::vector<std::array<double, 5>> lignes;
+  std::istringstream lis(essai_calcul::LIRE(dir_ / "v.lis"));
+  for (std::string l; std::getline(lis, l);) {
+    std::istringstream in(l);
+    int cable = 0;
+    std::array<double, 5> v{};
+    if (in >> cable >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] && cable == 1) lignes.push_back(v);
+  }
+  ASSERT_EQ(lignes.size(), 6u) << essai_calcul::LIRE(dir_ / "v.lis");
+  const double Ep = 190000, Ap = 0.001, Ec = 36000, A = 1, I = 0.1, e = 0.2;
+  const double force = Ep * (-2 / A) / Ec / (1 + Ep * Ap / Ec * (1 / A + e * e / I));
+  const double frottement[] = {0.0, 1400.5 * (std::exp(-0.002 * 5) - 1)};
+  for (int e = 0; e < 3; ++e)
+    for (int x = 0; x < 2; ++x) {
+      SCOPED_TRACE(testing::Message() << "etat " << e + 1 << " x " << 5 * x);
+      const auto& l = lignes[std::size_t(2 * e + x)];
+      // G12.5: five significant digits, the tension to 0.05.
+      EXPECT_NEAR(l[4], l[3] - 1400.5, 0.051);
+      EXPECT_NEAR(l[4], frottement[x] + e * force, 0.002);
+    }
 }
 
 }  // namespace

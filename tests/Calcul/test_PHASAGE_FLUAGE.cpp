@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../IHM_principal/LANCER_QOR.hpp"
+#include "../Prec/POINTS_CABLE.hpp"
 #include "PROGRAMME_CALCUL.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 
@@ -58,13 +60,16 @@ double F_INV(double r, double bH = BH) {
 // sqrt(fcm) / (0.1 + t0^0.2), phiRH = (1 + (1 - RH/100) / (0.1 h0^0.333333)
 // a1) a2, bH = min(1500 a3, 250 a3 + 1.5 h0 (1 + (0.012 RH)^18)), a1, a2, a3
 // = (35/fcm)^0.7, 0.2, 0.5; a stress change ds adds phi ds / 1.05 E.
-double PHI_EC2(double t) {
+// The same at another humidity hr (%).
+double PHI_EC2_HR(double t, double hr) {
   const double a1 = std::pow(35 / FCM, 0.7), a2 = std::pow(35 / FCM, 0.2);
-  const double phiRH = (1 + (1 - RH / 100) / (0.1 * std::pow(H0, 0.333333)) * a1) * a2;
+  const double phiRH = (1 + (1 - hr / 100) / (0.1 * std::pow(H0, 0.333333)) * a1) * a2;
   return phiRH * 16.8 / std::sqrt(FCM) / (0.1 + std::pow(t, 0.2));
 }
+double PHI_EC2(double t) { return PHI_EC2_HR(t, RH); }
 const double A3 = std::sqrt(35 / FCM);
-const double BH_EC2 = std::min(1500 * A3, 250 * A3 + 1.5 * H0 * (1 + std::pow(0.012 * RH, 18)));
+double BH_EC2_HR(double hr) { return std::min(1500 * A3, 250 * A3 + 1.5 * H0 * (1 + std::pow(0.012 * hr, 18))); }
+const double BH_EC2 = BH_EC2_HR(RH);
 
 struct Loi {
   double (*phi)(double);
@@ -197,6 +202,78 @@ double CONTINUITE(const Loi& loi = CEB, double fin = 10000, int pas = 4000, bool
     else X = 3 * E * I / L * (r - rotation_28);
   }
   return X;
+}
+
+// Two spans of 20 m of two concretes, span i put in service under its
+// weight at the date 0 at the age a[i], made continuous over the pier at
+// the date dj: the hogging moment X at the date `fin` by the history scheme
+// followed here (each span's fibres at their own ages; X holds the sum of
+// the spans' creep rotations at the pier since dj, X 2L/3EI), in `pas`
+// steps after the joint.
+double CONTINUITE_AGES(std::array<double, 2> a, double dj, double fin, int pas, const Loi& loi) {
+  constexpr double L = 20;
+  std::array<Travee, 2> s{Travee(L, 400), Travee(L, 400)};
+  double X = 0;
+  std::array<double, 2> r_joint{};
+  auto t = AGES(0, dj, 500);
+  const auto apres = AGES(dj, fin, pas);
+  t.insert(t.end(), apres.begin() + 1, apres.end());
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    std::array<double, 2> r{};
+    for (std::size_t i = 0; i < 2; ++i)
+      r[i] = s[i].pas([&](double x) { return W * x * (L - x) / 2 - X * x / L; }, [](double x) { return x / L; },
+                      a[i] + t[k], t[k + 1] - t[k], true, loi);
+    if (t[k + 1] <= dj + 1e-9)
+      r_joint = r;
+    else
+      X = 3 * E * I / (2 * L) * (r[0] - r_joint[0] + r[1] - r_joint[1]);
+  }
+  return X;
+}
+
+// The same moment by step-by-step superposition (linear creep, each change
+// of stress creeping on by the law's phi(t, t0) = phi0(t0) F(t - t0) at the
+// age of its span): the spans' weight since the date 0 and each increment
+// of X from the start of its step; the rotation at the pier of a span is
+// W L^3/24EI under its weight and X L/3EI under X.
+double CONTINUITE_AGES_SUPERPOSITION(std::array<double, 2> a, double dj, double fin, int pas, const Loi& loi) {
+  constexpr double L = 20;
+  auto phi = [&](std::size_t i, double d, double d0) { return loi.phi(a[i] + d0) * F(d - d0, loi.bH) / loi.kE; };
+  const auto t = AGES(dj, fin, pas);
+  std::vector<double> X{0.0};
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    double d = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+      d += W * L * L * L / 24 * (phi(i, t[k], 0) - phi(i, t[0], 0));
+      for (std::size_t j = 1; j < k; ++j) d -= (X[j] - X[j - 1]) * L / 3 * phi(i, t[k], t[j - 1]);
+    }
+    X.push_back(d / (2 * L / 3));
+  }
+  return X.back();
+}
+
+// Two spans of 20 m of n bars each (nodes 1 to n + 1, n + 2 to 2n + 2) and,
+// between them, the stiff joint 2n + 1 of length `joint` over the pier's
+// bearings 2 and 3 (the spans of material 1, given by the caller with the
+// rest of `beton`, the joint of material 2), sections at the quarters of
+// every bar: the data up to the supports.
+std::string DEUX_TRAVEES(int n, double joint, const std::string& beton) {
+  const double l = 20.0 / n;
+  const std::string nb = std::to_string(2 * n), j = std::to_string(2 * n + 1);
+  std::string m = "ERREUR 'travees.err'\nSTRUCTURE " + std::to_string(2 * n + 2) + " " + j + " 4\nOPTIONS PLAN\n" +
+                  "NBPTE " + std::to_string(5 * (2 * n + 1)) + "\nNOEUD\n";
+  for (int i = 0; i <= n; ++i) m += std::to_string(1 + i) + " " + std::to_string(l * i) + " 0.\n";
+  for (int i = 0; i <= n; ++i) m += std::to_string(n + 2 + i) + " " + std::to_string(20 + joint + l * i) + " 0.\n";
+  m += "BARRE\n";
+  for (int i = 1; i <= n; ++i) m += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+  for (int i = 1; i <= n; ++i)
+    m += std::to_string(n + i) + " " + std::to_string(n + 1 + i) + " " + std::to_string(n + 2 + i) + "\n";
+  m += j + " " + std::to_string(n + 1) + " " + std::to_string(n + 2) + "\n";
+  m += beton + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
+  m += "MATERIAUX\n1 A " + nb + " MATERIAU 1\n" + j + " MATERIAU 2\n";
+  m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
+  return m + "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n + 1) + " DY\n3 NOEUD " + std::to_string(n + 2) +
+         " DX DY\n4 NOEUD " + std::to_string(2 * n + 2) + " DY\n";
 }
 
 // ---- the program's runs ------------------------------------------------------------------------
@@ -384,6 +461,47 @@ TEST_F(Fluage, HistorySchemeAgainstSuperposition) {
   EXPECT_NEAR(reaction(phase(3), 3, 1), h10000, 0.01 * h10000);
 }
 
+// The same on a structure of two concretes of different ages, as the
+// reference says: two spans of 20 m under their weight, one put in service
+// at the age of 7 days, the other at 90 days, both on their own bearings,
+// made continuous 21 days later (a short stiff joint over the first span's
+// bearing, the second span's bearing removed: its reaction, 0.01 m away,
+// adds 1 kN.m), the EN law, creep in tension too. The hogging moment that
+// creep builds over the pier by the program follows the scheme taken here
+// (2 %: the program's sub-steps of one date change), which stands 15 % above
+// superposition at 100 days of the younger span's age, 3.6 % at 1000 and
+// 1.1 % below at 10,000 days (another discretization of the superposition
+// integral, each increment creeping from the middle of its step, gives
+// 121.34, 273.31 and 323.74 kN.m); two spans of 7 days, 16 %, 3.2 % and
+// 1.5 % below.
+TEST_F(Fluage, HistorySchemeAgainstSuperpositionOnTwoAges) {
+  constexpr int n = 8;  // bars per span
+  const std::string joint = std::to_string(2 * n + 1), nb = std::to_string(2 * n);
+  std::string b = beton("OUI");
+  b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
+  std::string m = DEUX_TRAVEES(n, 0.01, b);
+  m += "PHASAGE 1 'continuite'\nACTIVER APPUI 1 A 4\nET ACTIVER BARRE 1 A " + std::to_string(n) + " AGE 7\n" +
+       "ET ACTIVER BARRE " + std::to_string(n + 1) + " A " + nb + " AGE 90\nCHARG\nPOIDS 1 A " + nb +
+       "\nDATE 21\nACTIVER BARRE " + joint + " AGE 28\nDESACTIVER APPUI 3\nDATE 93\nFIN PHASAGE\n";
+  m += "PHASAGE 2 'a 1000 jours'\nSUITE PHASAGE 1\nDATE 993\nFIN PHASAGE\n";
+  m += "PHASAGE 3 'a 10000 jours'\nSUITE PHASAGE 2\nDATE 9993\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  DONNEES("ages.qor", m);
+  ASSERT_EQ(EXECUTER({"ages.qor"}), 0) << sortie_;
+  ouvrir_base();
+  struct Cas {
+    std::int32_t phase;
+    double fin, rapport, meme_age;  // the date, the scheme over superposition (spans of 7 and 90 days, of 7)
+  } cas[] = {{1, 93, 1.152, 1.161}, {2, 993, 1.036, 1.032}, {3, 9993, 0.989, 0.985}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fin);
+    const double h = CONTINUITE_AGES({7, 90}, 21, c.fin, 2000, EC2);
+    EXPECT_NEAR(h / CONTINUITE_AGES_SUPERPOSITION({7, 90}, 21, c.fin, 2000, EC2), c.rapport, 0.002);
+    EXPECT_NEAR(effort(phase(c.phase), 2 * n + 1, 0.0, 2), h, 0.02 * h);
+    EXPECT_NEAR(CONTINUITE_AGES({7, 7}, 21, c.fin, 2000, EC2) / CONTINUITE_AGES_SUPERPOSITION({7, 7}, 21, c.fin, 2000, EC2),
+                c.meme_age, 0.002);
+  }
+}
+
 // A date step that cannot be made is named by its own message: CEB90 has
 // no equivalent-time form, so its law cannot be computed; the step says so
 // for the bar (not that the structure is unstable) and the run says that
@@ -440,11 +558,12 @@ TEST_F(Fluage, AValueRefusedAtTheDefinitionStopsTheLawThatNeedsIt) {
     EXPECT_EQ(EXECUTER({"c.qor"}), 1) << sortie_;
     EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : valeur refusee : materiau 1, ") + k.refus), 1u)
         << sortie_;
-    if (k.mot)
+    if (k.mot) {
       EXPECT_EQ(essai_qor::COMPTER(sortie_, std::string("erreur : materiau :         1 ") + k.mot +
                                                 " refuse a sa definition, que sa loi de fluage ou de retrait demande"),
                 1u)
           << sortie_;
+    }
     EXPECT_EQ(essai_qor::COMPTER(sortie_, "refuse a sa definition"), k.mot ? 1u : 0u) << sortie_;
     ouvrir_base();
     EXPECT_NEAR(reaction(phase(1), 1, 1), 3.0 / 8 * 125 * 10, 1e-6 * 468.75);
@@ -617,24 +736,10 @@ TEST_F(Fluage, OneDateOrManyGiveTheConvergedRedistribution) {
 TEST_F(Fluage, SignChangeConvergesWithTheMesh) {
   // the spans, n bars each, their joint (a stiff bar over a pier of two bearings)
   auto donnees = [](int n, const std::string& dates) {
-    const double l = 20.0 / n;
     const std::string nb = std::to_string(2 * n), joint = std::to_string(2 * n + 1);
-    std::string m = "ERREUR 'cont.err'\nSTRUCTURE " + std::to_string(2 * n + 2) + " " + joint + " 4\nOPTIONS PLAN\n" +
-                    "NBPTE " + std::to_string(5 * (2 * n + 1)) + "\nNOEUD\n";
-    for (int i = 0; i <= n; ++i) m += std::to_string(1 + i) + " " + std::to_string(l * i) + " 0.\n";
-    for (int i = 0; i <= n; ++i) m += std::to_string(n + 2 + i) + " " + std::to_string(20.5 + l * i) + " 0.\n";
-    m += "BARRE\n";
-    for (int i = 1; i <= n; ++i) m += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
-    for (int i = 1; i <= n; ++i)
-      m += std::to_string(n + i) + " " + std::to_string(n + 1 + i) + " " + std::to_string(n + 2 + i) + "\n";
-    m += joint + " " + std::to_string(n + 1) + " " + std::to_string(n + 2) + "\n";
     std::string b = beton("OUI");
     b.replace(b.find("FLUAGE CEB90"), 12, "FLUAGE EC2");
-    m += b + "MATERIAU 2 'CLAVAGE'\nYOUNG 3E9 KPA POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n";
-    m += "MATERIAUX\n1 A " + nb + " MATERIAU 1\n" + joint + " MATERIAU 2\n";
-    m += "SECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.25, 0.5, 0.75, 1\n";
-    m += "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD " + std::to_string(n + 1) + " DY\n3 NOEUD " + std::to_string(n + 2) +
-         " DX DY\n4 NOEUD " + std::to_string(2 * n + 2) + " DY\n";
+    const std::string m = DEUX_TRAVEES(n, 0.5, b);
     return m + "PHASAGE 1 'continuite'\nACTIVER APPUI 1 A 4\nET ACTIVER BARRE 1 A " + nb + " AGE 7\nCHARG\n" +
            "POIDS 1 A " + nb + "\nDATE 21\nACTIVER BARRE " + joint + " AGE 28\n" + dates +
            "FIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
@@ -805,3 +910,258 @@ TEST_F(Fluage, CreepIsTakenAtTheStudySections) {
 }
 
 }  // namespace
+
+// ---- the same beam as a plane frame, a grid and a space frame ---------------------------------
+
+namespace jumeaux {
+
+// A section by the constants its three writings need: area, second moment
+// and face distances of its vertical bending (upper face V, lower W), and
+// the second moment and half width of its lateral bending (space frame).
+struct Section {
+  const char* nom;
+  double A, I, V, W, Ilat, b;
+};
+// A rectangle of width bw and depth h, and a rectangle with a rectangular
+// hole (a box: outer bw x h, walls t), by hand.
+Section RECTANGLE(double bw, double h) {
+  return {"rectangle", bw * h, bw * h * h * h / 12, h / 2, h / 2, h * bw * bw * bw / 12, bw / 2};
+}
+Section CAISSON(double bw, double h, double t) {
+  const double bi = bw - 2 * t, hi = h - 2 * t;
+  return {"caisson", bw * h - bi * hi, (bw * h * h * h - bi * hi * hi * hi) / 12, h / 2, h / 2,
+          (h * bw * bw * bw - hi * bi * bi * bi) / 12, bw / 2};
+}
+// A T: a flange bf x tf on a web bw x (h - tf), its centroid tf/2 and
+// tf + (h - tf)/2 below the top weighted by the two areas.
+Section TE(double bf, double tf, double bw, double h) {
+  const double a1 = bf * tf, a2 = bw * (h - tf), A = a1 + a2;
+  const double y1 = tf / 2, y2 = tf + (h - tf) / 2, V = (a1 * y1 + a2 * y2) / A;
+  const double I = bf * tf * tf * tf / 12 + a1 * (V - y1) * (V - y1) + bw * std::pow(h - tf, 3) / 12 +
+                   a2 * (y2 - V) * (y2 - V);
+  return {"te", A, I, V, h - V, (tf * bf * bf * bf + (h - tf) * bw * bw * bw) / 12, bf / 2};
+}
+
+// A frame type: its option, how a node, the section, the supports and a
+// downward load are written, and where its vertical displacement and its
+// axial displacement (-1: none) stand among a node's values. Per-fibre
+// values are given per face (upper, lower): a space frame's four fibres
+// take the upper face's for fibres 1 and 2 (local z > 0) and the lower
+// face's for fibres 3 and 4.
+struct Ossature {
+  const char* option;
+  int vertical, axial;
+};
+const Ossature PLAN{"PLAN", 1, 0}, GRILLE{"GRILLE", 1, -1}, ESPACE{"ESPACE", 2, 0};
+
+std::string PAR_FIBRE(const Ossature& o, const std::string& haut, const std::string& bas) {
+  return &o == &ESPACE ? haut + " " + haut + " " + bas + " " + bas : haut + " " + bas;
+}
+
+// A simply supported beam of 10 m in 4 bars, its two faces exposed each to
+// its own humidity (50 % above, 80 % below), put in service at the age of
+// 28 days (phase 1, with `charge` in it), continued to the date 9972
+// (phase 2: the age of 10,000 days). `lois` are the material's laws.
+std::string POUTRE(const Ossature& o, const Section& s, const std::string& lois, const std::string& charge) {
+  const bool espace = &o == &ESPACE, grille = &o == &GRILLE;
+  std::string d = std::string("ERREUR 'jumeau.err'\nSTRUCTURE 5 4 2\nOPTIONS ") + o.option + "\nNBPTE 20\nNOEUD\n";
+  for (int i = 0; i < 5; ++i) d += std::to_string(i + 1) + " " + std::to_string(2.5 * i) + (espace ? " 0 0\n" : " 0\n");
+  d += "BARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nCARAC\nTOUT ";
+  char c[300];
+  if (grille)
+    std::snprintf(c, sizeof c, "IX %.12g IY %.12g VZ %.12g WZ %.12g\n", s.I, s.I, s.V, s.W);
+  else if (espace)
+    std::snprintf(c, sizeof c, "SX %.12g IX %.12g IY %.12g IZ %.12g VY %.12g WY %.12g VZ %.12g WZ %.12g\n", s.A, s.I,
+                  s.I, s.Ilat, s.b, s.b, s.V, s.W);
+  else
+    std::snprintf(c, sizeof c, "SX %.12g IZ %.12g VY %.12g WY %.12g\n", s.A, s.I, s.V, s.W);
+  d += c;
+  d += grille ? "APPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 5 DZ\n"
+              : espace ? "APPUI\n1 NOEUD 1 DX DY DZ RX\n2 NOEUD 5 DY DZ\n" : "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n";
+  d += "MATERIAU 1 'C35'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 0\n" + lois + "\nHYGROMETRIE " +
+       PAR_FIBRE(o, "50", "80") + "\nH0 300\nMATERIAUX\nTOUT MATERIAU 1\n";
+  d += "PHASAGE 1 'service'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\n" + charge + "FIN PHASAGE\n";
+  d += "PHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 9972\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  return d;
+}
+
+const Section SECTIONS[] = {RECTANGLE(0.4, 1.0), TE(2.0, 0.2, 0.4, 1.0), CAISSON(2.0, 1.0, 0.2)};
+const Ossature* OSSATURES[] = {&PLAN, &GRILLE, &ESPACE};
+
+}  // namespace jumeaux
+
+// The faces of a simply supported beam given the final drying shrinkages
+// 4e-4 above and 1e-4 below (RETRAIT EC2 RETFINAL, h0 300 mm, from 28 to
+// 10,000 days), with creep in tension and compression (FLUAGE EC2 SIGNE
+// OUI): a free strain linear from face to face, which bends the section by
+// the faces' difference over the depth, kappa = 3e-4 (r(10000) - r(28)) /
+// (V + W), r(a) = a / (a + 0.04 h0^1.5), and stresses no fibre, so that creep
+// changes nothing: the middle goes down kappa L^2 / 8 whatever the section
+// (a rectangle, a T, a box) and however the beam is written. Its axis (plane
+// and space frames) shortens by the free strain at the centroid, which adds
+// to the faces' the autogenous shrinkage 2.5 (fck - 10) 1e-6 (e^(-0.2
+// sqrt 28) - e^(-0.2 sqrt 10000)). (Each face's shrinkage put on a fibre at the
+// radius of gyration curved the plane and space frames 1/u times too much,
+// sqrt(3) for the rectangle; the grid, creeping under the restrained mean
+// shrinkage it kept, came 29 % short.)
+TEST_F(Fluage, DifferentialShrinkageBendsEveryFrameByTheDifferenceOverTheDepth) {
+  using namespace jumeaux;
+  constexpr double L = 10;
+  auto r = [](double a) { return a / (a + 0.04 * std::pow(H0, 1.5)); };
+  const double dr = r(10000) - r(28);
+  const double autogene = 2.5 * (35 - 10) * 1e-6 * (std::exp(-0.2 * std::sqrt(28.0)) - std::exp(-0.2 * 100.0));
+  for (const Section& s : SECTIONS)
+    for (const Ossature* o : OSSATURES) {
+      SCOPED_TRACE(std::string(s.nom) + " " + o->option);
+      DONNEES("jumeau.qor", POUTRE(*o, s, "RETRAIT EC2 RETFINAL " + PAR_FIBRE(*o, "4E-4", "1E-4") +
+                                              "\nFLUAGE EC2 SIGNE OUI", ""));
+      ASSERT_EQ(EXECUTER({"jumeau.qor"}), 0) << sortie_;
+      ouvrir_base();
+      const R::RESU_STR p = phase(2);
+      const double h = s.V + s.W, kappa = 3e-4 * dr / h;
+      EXPECT_NEAR(deplacement(p, 3, o->vertical), -kappa * L * L / 8, 1e-4 * kappa * L * L / 8);
+      if (o->axial >= 0) {
+        const double centre = 1e-4 * dr + 3e-4 * dr * s.W / h + autogene;
+        EXPECT_NEAR(deplacement(p, 5, o->axial), -centre * L, 1e-4 * centre * L);
+      }
+      fermer_base();
+    }
+}
+
+// The same beams loaded by 20 kN/m from the age of 28 days, creep alone
+// (FLUAGE EC2 SIGNE OUI): statically determinate, each fibre creeps under
+// its constant stress phi(t, 28) s / (1.05 E), phi of EN 1992-1-1 annex B
+// with its own face's humidity, so that the section's creep curvature is
+// M (phi_50 V' + phi_80 W') / (1.05 E I (V' + W')), V' and W' the fibres'
+// distances (the rule of each frame type puts them in proportion to the
+// faces'). The program takes the curvature linear between the bar ends;
+// the mid-span creep deflection is that curvature integrated against the
+// virtual moment, in every frame type. (The grid kept the mean of its two
+// fibres' creep as a restrained stress, which crept in turn: 1.1 % short.)
+TEST_F(Fluage, TwoHumiditiesCreepTheLoadedBeamAlikeInEveryFrame) {
+  using namespace jumeaux;
+  constexpr double L = 10, q = 20;
+  const double phi50 = PHI_EC2_HR(28, 50) * F(9972, BH_EC2_HR(50)), phi80 = PHI_EC2_HR(28, 80) * F(9972, BH_EC2_HR(80));
+  for (const Section& s : SECTIONS) {
+    // the fibres' distances are in the faces' proportion: weights V / h, W / h
+    const double k = (phi50 * s.V + phi80 * s.W) / (s.V + s.W) / (1.05 * E * s.I);
+    // M linear between the bar ends (2.5 m) against x/2 on [0, 5]: Simpson
+    // is exact on each bar for the product of two linear functions
+    auto M = [&](double x) { return q * x * (L - x) / 2; };
+    double fleche = 0;
+    for (int b = 0; b < 2; ++b) {
+      const double x0 = 2.5 * b, x1 = x0 + 2.5, xm = (x0 + x1) / 2;
+      auto f = [&](double x, double m) { return m * x / 2; };
+      fleche += 2.5 / 6 * (f(x0, M(x0)) + 4 * f(xm, (M(x0) + M(x1)) / 2) + f(x1, M(x1)));
+    }
+    fleche *= 2 * k;  // both halves
+    for (const Ossature* o : OSSATURES) {
+      SCOPED_TRACE(std::string(s.nom) + " " + o->option);
+      DONNEES("jumeau.qor", POUTRE(*o, s, "RETRAIT NON\nFLUAGE EC2 SIGNE OUI",
+                                   std::string("CHARG\nBARRE 1 A 4 UNIFORME ") + (o == &PLAN ? "FY" : "FZ") +
+                                       " -20\n"));
+      ASSERT_EQ(EXECUTER({"jumeau.qor"}), 0) << sortie_;
+      ouvrir_base();
+      const double fluage = deplacement(phase(2), 3, o->vertical) - deplacement(phase(1), 3, o->vertical);
+      EXPECT_NEAR(fluage, -fleche, 1e-4 * fleche);
+      fermer_base();
+    }
+  }
+}
+
+// A bonded straight tendon 0.3 m below the axis of a simply supported beam
+// of 10 m (4 bars of 2.5 m, I = 0.072 m4, faces 0.6 m from the axis) loaded
+// at 2.5 and 7.5 m by 100 kN each from the age of 28 days,
+// creeping to 10,000 days (FLUAGE EC2 SIGNE OUI): between the loads the
+// moment is M = 250 kN.m, so the fibre at the tendon creeps under its
+// constant tension M e / I to phi(t, 28) M e / (1.05 E I), and the tendon,
+// bonded to it, gains Ep times that. Its area is so small (3e-9 m2) that
+// its own force changes nothing of the bending. A grid, which has no axial
+// force, and a plane frame, whose axis carries none here, give it alike.
+// (The grid's tendon took no strain at all from its concrete.)
+TEST_F(Fluage, ABondedTendonTakesTheCreepOfItsFibreInAGridAsInAPlaneFrame) {
+  auto donnees = [](bool grille) {
+    std::string d = std::string("ERREUR 'cable.err'\nSTRUCTURE 5 4 2\nOPTIONS ") + (grille ? "GRILLE" : "PLAN") +
+                    "\nNBPTE 20\nNOEUD\n1 0 0\n2 2.5 0\n3 5 0\n4 7.5 0\n5 10 0\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n";
+    d += grille ? "CARAC\nTOUT IX 0.05 IY 0.072 VZ 0.6 WZ 0.6\nAPPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 5 DZ\n"
+                : "CARAC\nTOUT SX 0.6 IZ 0.072 VY 0.6 WY 0.6\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n";
+    d += "MATERIAU 1 'C35'\nYOUNG 3E7 KPA FCK 35 POISSON 0.2 POIDSVOL 0\nFLUAGE EC2 SIGNE OUI\nHYGROMETRIE 70 H0 300\n"
+         "MATERIAUX\nTOUT MATERIAU 1\n"
+         "PRECONTRAINTE 1 'T'\nSECTION 3E-9 TENSION 1.4E6 YOUNG 1.95E8\nFROTTEMENT PHI 0. PSI 0.\nRENTREE 0.\n"
+         "CABLE 1 'c'\nBARRE 1 A 4\nPRECONTRAINTE 1\nTENSION ORIGINE\nPASTRACE 0.25\nTRACE\n";
+    for (int i = 0; i <= 20; ++i) d += std::to_string(0.5 * i) + (grille ? " 0 -0.3\n" : " -0.3\n");
+    const char* f = grille ? "FZ" : "FY";
+    return d + "PHASAGE 1 'charge'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 28\nCHARG\nNOEUD 2 " + f +
+           " -100\nNOEUD 4 " + f + " -100\nTENDRE CABLE 1 INJECTER\nFIN PHASAGE\n"
+           "PHASAGE 2 'fluage'\nSUITE PHASAGE 1\nDATE 9972\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
+  };
+  const double gain = 1.95e8 * PHI_EC2(28) * F(9972, BH_EC2) * 250 * 0.3 / (1.05 * E * 0.072);
+  for (const bool grille : {true, false}) {
+    SCOPED_TRACE(grille ? "grillage" : "portique plan");
+    DONNEES("cable.qor", donnees(grille));
+    ASSERT_EQ(EXECUTER({"cable.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const auto points = qor_test_cables::POINTS_CABLE(1, 2, 2, grille ? 220 : 210);
+    ASSERT_FALSE(points.empty());
+    int vus = 0;
+    for (const auto& p : points) {
+      // the points between the loads, a piece of cable off them
+      if (std::fabs(p.xyz[0] - 5) > 1.8) continue;
+      ++vus;
+      EXPECT_NEAR(p.sigma - 1.4e6, gain, 1e-3 * gain) << "x " << p.xyz[0];
+    }
+    EXPECT_GT(vus, 4);
+    fermer_base();
+  }
+}
+
+// Creep and shrinkage are followed at the study sections: a date change
+// whose creeping bars have none that keeps forces (NBPTE too small for the
+// bars given after it, SECTIONS keeping displacements alone) is refused,
+// naming them, and the phasing stops there rather than listing the bars as
+// if they did not creep (the tie kept half its creep shortening, unmarked).
+// Bars that neither creep nor shrink need none; a bar that only shrinks
+// needs a section, of any kind; a phasing without a date creeps nothing and
+// runs.
+TEST_F(Fluage, ADateRefusesTheBarsItCannotFollowNamingThem) {
+  struct Cas {
+    const char* quoi;
+    const char* nbpte;
+    const char* sections;
+    const char* lois;
+    const char* date;
+    const char* barres;  // named by the refusal; nullptr: the date runs
+  } cas[] = {
+      {"NBPTE trop petit", "4", "", "FLUAGE EC2", "DATE 100\n", "3 A 4"},
+      {"sections sans efforts", "20", "SECTIONS REMPLACER\nEFFORT DEPLA 1, 3 SECTION RELATIF 0, 1\nDEPLA 2, 4 SECTION RELATIF 0, 0.5, 1\n", "FLUAGE EC2", "DATE 100\n",
+       "2, 4"},
+      {"retrait seul, sections sans efforts", "20", "SECTIONS REMPLACER\nEFFORT DEPLA 1, 3 SECTION RELATIF 0, 1\nDEPLA 2, 4 SECTION RELATIF 0, 0.5, 1\n",
+       "RETRAIT EC2\nFLUAGE NON", "DATE 100\n", nullptr},
+      {"retrait seul sans sections", "4", "", "RETRAIT EC2\nFLUAGE NON", "DATE 100\n", "3 A 4"},
+      {"sans date", "4", "", "FLUAGE EC2", "", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DONNEES("sec.qor", std::string("ERREUR 'sec.err'\nSTRUCTURE 5 4 2\nOPTIONS PLAN\nNBPTE ") + c.nbpte +
+                           "\nNOEUD\n1 0. 0.\n2 2. 0.\n3 4. 0.\n4 6. 0.\n5 8. 0.\nBARRE\n1 1 2\n2 2 3\n3 3 4\n4 4 5\n"
+                           "CARAC\nTOUT SX 0.5 IZ 0.04 VY 0.5 WY 0.5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n" +
+                           c.sections +
+                           "MATERIAU 1 'C30'\nYOUNG EC2 KPA FCK 30 POISSON 0.2 POIDSVOL 0\n" + c.lois +
+                           "\nHYGROMETRIE 60 H0 250\nMATERIAUX\nTOUT MATERIAU 1\n"
+                           "PHASAGE 1 'charge'\nACTIVER APPUI 1, 2\nET ACTIVER BARRE 1 A 4 AGE 14\nCHARG\n"
+                           "NOEUD 5 FX -3000.\n" + c.date + "CHARG\nNOEUD 5 FX 0.\nFIN PHASAGE\n"
+                           "EXECUTER PHASAGE\nFINIR\n");
+    EXECUTER({"sec.qor"});
+    const std::string refus = "erreur : fluage et retrait : barres " + std::string(c.barres ? c.barres : "") +
+                              " sans section d'etude qui garde les efforts";
+    if (c.barres) {
+      EXPECT_EQ(essai_qor::COMPTER(sortie_, refus), 1u) << sortie_;
+      EXPECT_NE(sortie_.find("erreur : changement de date : fluage, retrait et pertes non calcules"), std::string::npos)
+          << sortie_;
+    } else {
+      EXPECT_EQ(essai_qor::COMPTER(sortie_, "erreur : fluage et retrait"), 0u) << sortie_;
+      EXPECT_EQ(sortie_.find("changement de date"), std::string::npos) << sortie_;
+    }
+  }
+}
+

@@ -7,7 +7,9 @@
 // and M = e N with e = 0.2 (no reaction from prestress).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "PROGRAMME_CALCUL.hpp"
 
@@ -46,4 +48,43 @@ TEST_F(PretensionCas, PerteInstantaneeDeduiteUneFois) {
                         "          1      5.000       1.9050       0.0000      0.38100    \n",
                         "          1      5.000       1.9500       0.0000      0.39000    \n"})
     EXPECT_EQ(essai_qor::COMPTER(lis, l), 1u) << l << lis;
+}
+
+// The release in a phasing: the concrete shortens and bends under the
+// tendon, which loses with it n (P0/A + P0 e^2/I), n = Ep/Ec, and gets back
+// the share q = n Ap (1/A + e^2/I) = 0.10833 of each change it gives the
+// beam: from P0 = 1.5e-3 x 1370, L1 = 148.417 lost, then +q L1, then -q^2
+// L1 (the phasing takes the pending change into account twice). The loss
+// is read on the displacements of the study sections around each point:
+// with a section at the end of each transmission length (1 m), the span
+// beyond bends as its sections do and mid-span gets the section's loss, the
+// beam's N = 1.5e-3 (1370 - L1 (1 - q)) = 1.85649 and the tendon's table
+// 1370 - L1 (1 - q + q^2) = 1235.92 (the last change pending); with the
+// sections 0, 0.5, 1 alone the chord from 0 to 5 m averages the curvature
+// over the transmission length, and N comes out 1 % higher.
+TEST_F(PretensionCas, ReleaseLossWithASectionAtTheEndOfEachTransmissionLength) {
+  const double Ep = 195000, Ec = 35000, A = 0.18, I = 0.0054, e = 0.2, Ap = 1.5e-3, s0 = 1370;
+  const double q = Ep / Ec * Ap * (1 / A + e * e / I), L1 = Ep / Ec * s0 * Ap * (1 / A + e * e / I);
+  std::string d = POUTRE;
+  d.replace(d.find("SECTION RELATIF 0., 0.5, 1."), 27, "SECTION RELATIF 0., 0.1, 0.5, 0.9, 1.");
+  DONNEES("p.qor", d + "PHASAGE 1 'banc puis relachement'\nACTIVER APPUI TOUT\nET ACTIVER BARRE TOUT AGE 28\n"
+                       "PRETENDRE CABLE 1\nRELACHER CABLE 1\nFIN PHASAGE\nEXECUTER PHASAGE\n"
+                       "RESULTATS PHASAGE 1 BARRE TOUT\nRESULTATS PHASAGE 1 CABLE 1 ABSCISSES 5.\nFIN\nFINIR\n");
+  ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+  const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
+  double N = 0, M = 0, tension = 0;
+  std::istringstream in(lis);
+  // Bar 1 at 5: bar, x, N, Ty, Mz; cable 1 at 5: cable, X, Y, Z, tension,
+  // its variation.
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream c(l);
+    std::vector<double> v;
+    for (double a = 0; c >> a;) v.push_back(a);
+    if (!c.eof() || v.size() < 5 || v[0] != 1 || v[1] != 5) continue;
+    if (v.size() == 5) N = v[2], M = v[4];
+    if (v.size() == 6) tension = v[4];
+  }
+  EXPECT_NEAR(N, Ap * (s0 - L1 * (1 - q)), 1e-4);
+  EXPECT_NEAR(M, e * Ap * (s0 - L1 * (1 - q)), 1e-5);
+  EXPECT_NEAR(tension, s0 - L1 * (1 - q + q * q), 0.05);
 }

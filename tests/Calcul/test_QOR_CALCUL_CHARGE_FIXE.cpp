@@ -19,6 +19,7 @@
 #include <cmath>
 #include <numbers>
 #include <fstream>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -473,6 +474,76 @@ TEST_F(ChargeFixe, YieldedFoundationCarriesItsThresholdInEveryStructureType) {
   }
 }
 
+// The same beam hinged at its middle (its halves turn freely there, the
+// bearing has no rotational stiffness): the foundation under each half can
+// take no moment about the hinge, so its pressure cannot be 20 kN/m all
+// along. The halves (EI 1e8, rigid against the soil) turn: near the hinge
+// the soil pushes up at 20 kN/m, near the free ends it pulls down at 20,
+// with an elastic stretch between, and each half's pressure has no moment
+// about the hinge. Worked point by point (v = -d + t x from the hinge, the
+// pressure clamp(k (d - t x), ±20), two equations: no moment about the
+// hinge, the bearing 1000 d and the soil carrying 1500 kN), the bearing
+// takes 1418.09 kN. One secant stiffness a bar (its mean displacement)
+// approaches it as the halves are cut (4, 10 and 40 bars: 1411.4, 1417.4,
+// 1418.04 by the same rule in a beam model of its own; the error falls as
+// 1/n^2): every mesh converges, each closer than the last, the finest
+// within 0.1 kN.
+TEST_F(ChargeFixe, HingedFoundationConvergesToThePointByPointPressure) {
+  // The point-by-point reference: for a trial settlement d of the hinge, the
+  // rotation t of a half that leaves no moment about it, by bisection; then
+  // d by bisection on the vertical balance. p is linear on each piece of
+  // [0, 5], so Simpson's rule integrates p and p x exactly on each.
+  const double k = 100, r = 20, L = 5, kb = 1000, P = 1500;
+  const auto pression = [&](double d, double t, double x) { return std::clamp(k * (d - t * x), -r, r); };
+  const auto integrales = [&](double d, double t) {
+    std::vector<double> bornes{0.0, L};
+    for (const double x : {(d - r / k) / t, (d + r / k) / t})
+      if (x > 0 && x < L) bornes.push_back(x);
+    std::sort(bornes.begin(), bornes.end());
+    std::array<double, 2> s{};
+    for (std::size_t i = 0; i + 1 < bornes.size(); ++i) {
+      const double a = bornes[i], b = bornes[i + 1], m = (a + b) / 2;
+      s[0] += (b - a) / 6 * (pression(d, t, a) + 4 * pression(d, t, m) + pression(d, t, b));
+      s[1] += (b - a) / 6 * (a * pression(d, t, a) + 4 * m * pression(d, t, m) + b * pression(d, t, b));
+    }
+    return s;
+  };
+  const auto bissection = [](double bas, double haut, auto signe) {
+    for (int i = 0; i < 200; ++i) (signe((bas + haut) / 2) > 0 ? bas : haut) = (bas + haut) / 2;
+    return (bas + haut) / 2;
+  };
+  const auto rotation = [&](double d) { return bissection(1e-6, 10.0, [&](double t) { return integrales(d, t)[1]; }); };
+  const double d = bissection(1.0, 1.5, [&](double d) { return P - kb * d - 2 * integrales(d, rotation(d))[0]; });
+  const double exacte = kb * d;
+  ASSERT_NEAR(exacte, 1418.09, 0.01);
+
+  double precedente = 0;
+  for (const int n : {4, 10, 40}) {
+    SCOPED_TRACE(n);
+    std::ostringstream t;
+    t << "ERREUR 'f.err'\nSTRUCTURE " << 2 * n + 1 << ' ' << 2 * n << " 1\nOPTIONS PLAN\nNBPTE " << 6 * n + 2
+      << "\nNOEUD\n";
+    for (int i = 0; i <= 2 * n; ++i) t << i + 1 << ' ' << i * L / n << " 0.\n";
+    t << "BARRE\n";
+    for (int i = 1; i <= 2 * n; ++i) t << i << ' ' << i << ' ' << i + 1 << '\n';
+    t << "CARAC\nFONDATION TOUT SX 1. IZ 100.\nSEUILS MOINS PLUS KFY 20.\nZONE 1 KFX 100. KFY 100. ABSCISSE "
+      << L / n << "\nARTICULATION\n" << n << " EXTREMITE RZ\nAPPUI\n1 NOEUD " << n + 1
+      << " DIAGONALE 1E6 1000. 0.\nSECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 0.5, 1\n"
+         "MATERIAU 1 'B'\nYOUNG 1E6 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\nCHARG 1 'force'\nNOEUD "
+      << n + 1 << " FY -1500.\nEXECUTER 1 FONDATION\nFINIR\n";
+    DONNEES("f.qor", t.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    EXPECT_NE(sortie_.find("Convergence OK"), std::string::npos) << sortie_;
+    ouvrir_base();
+    const double porte = appui(1, R::RES_RESSORTS)[1];
+    fermer_base();
+    EXPECT_GT(porte, precedente);
+    EXPECT_LT(porte, exacte + 0.01);
+    precedente = porte;
+  }
+  EXPECT_NEAR(precedente, exacte, 0.1);
+}
+
 // The critical-load run through the program: a cantilever column (8 bars of
 // 0.625 m along Y, fixed at its foot, EI = 30e6 x 0.0072, no shear
 // deformation) under 100 kN of compression at its head (load case 1), then
@@ -636,14 +707,16 @@ TEST_F(ChargeCritiqueProgramme, BarresSansEffortNormalRefusees) {
   }
 }
 
-// Each bar is one element of the geometric stiffness: a compressed bar that
-// carries, at a mode's coefficient, more than half its own pinned Euler load
-// π² EI / L² buckles within its length, and the coefficient then depends on
-// cutting it; the run says so, mode by mode, naming the bars (EI = 21000,
-// unit loads). A pinned column of 5 m: one bar gives 12 EI / L² = 10080
-// (Euler 8290.5) and warns in both modes; two bars (each 2.5 m, its own load
-// 33162) warn in mode 2 alone (each bar a half wave: 12 EI / 2.5² = 40320);
-// cut at 3 m no bar is near, cut at 4 m the longer bar is. A
+// Each bar is one element of the geometric stiffness: where the error that
+// brings to a mode's coefficient is material (estimated from the element's
+// error law, beyond 2 %), or, for a hinged bar, where the coefficient
+// compresses it beyond half its own pinned Euler load π² EI / L², the
+// coefficient depends on cutting the bars; the run says so, mode by mode,
+// naming them (EI = 21000, unit loads). A pinned column of 5 m: one bar
+// gives 12 EI / L² = 10080 (Euler 8290.5, +21.6 %) and warns in both modes;
+// two bars (+0.75 %) warn in mode 2 alone (each bar a half wave: 12 EI /
+// 2.5² = 40320); cut at 3 m (8393.0, +1.2 %) no bar is named, cut at 4 m
+// (8797.8, +6.1 %) the longer bar is. A
 // sway portal on hinged feet, one bar per member: its columns carry 1534
 // (u tan u = 6: 1529.9) of their own 8290.5, no warning. A braced cantilever
 // whose slender strut (I = 1E-6, own load 82.9) the sway compresses to 1141:
@@ -691,6 +764,31 @@ TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
              "1 NOEUD 1 DX DY\n2 NOEUD 4 DX DY\n", "NOEUD 2 FY -1\nNOEUD 3 FY -1\n", 1),
        {0},
        {}},
+      // An ordinary portal of one bar a column, fixed feet (the data of the
+      // user who met the warning): its sway factor 54.872 is 0.9 % above the
+      // converged 54.380, not named; its second mode, the columns bending
+      // between their ends (330.66, one element each), is.
+      {"portal on fixed feet, one bar per member",
+       texte("1 0. 0.\n2 0. 5.\n3 8. 5.\n4 8. 0.\n", "1 1 2\n2 2 3\n3 4 3\n", "TOUT SX 0.01 IZ 1E-4\n",
+             "1 NOEUD 1 DX DY RZ\n2 NOEUD 4 DX DY RZ\n", "NOEUD 2 FY -100.\nNOEUD 3 FY -100.\n", 2),
+       {54.872, 330.66},
+       {"mode 2, barres 1, 3 :"}},
+      // A cantilever of one bar: 0.75 % above Euler's, not named.
+      {"cantilever, one bar",
+       texte("1 0. 0.\n2 0. 5.\n", "1 1 2\n", "TOUT SX 0.01 IZ 1E-4\n", "1 NOEUD 1 DX DY RZ\n", "NOEUD 2 FY -1\n", 1),
+       {2088.2},
+       {}},
+      // A Warren truss of rigid joints, one bar per member: its compressed
+      // top chord and diagonals buckle between the joints, which one element
+      // a member cannot follow: they are named.
+      {"Warren truss, one bar per member",
+       texte("1 0. 0.\n2 3. 0.\n3 6. 0.\n4 9. 0.\n5 12. 0.\n6 1.5 2.6\n7 4.5 2.6\n8 7.5 2.6\n9 10.5 2.6\n",
+             "1 1 2\n2 2 3\n3 3 4\n4 4 5\n5 6 7\n6 7 8\n7 8 9\n8 1 6\n9 6 2\n10 2 7\n11 7 3\n12 3 8\n"
+             "13 8 4\n14 4 9\n15 9 5\n",
+             "TOUT SX 0.002 IZ 2E-6\n", "1 NOEUD 1 DX DY\n2 NOEUD 5 DY\n",
+             "NOEUD 6 FY -1\nNOEUD 7 FY -1\nNOEUD 8 FY -1\nNOEUD 9 FY -1\n", 1),
+       {0},
+       {"mode 1, barres"}},
       {"braced cantilever, slender strut",
        texte("1 0. 0.\n2 0. 1.25\n3 0. 2.5\n4 0. 3.75\n5 0. 5.\n6 0. 10.\n", "1 1 2\n2 2 3\n3 3 4\n4 4 5\n5 5 6\n",
              "1 A 4 SX 0.01 IZ 1E-4\n5 SX 0.01 IZ 1E-6\nARTICULATION\n5 ORIGINE RZ EXTREMITE RZ\n",
@@ -707,11 +805,13 @@ TEST_F(ChargeCritiqueProgramme, BarresPresDeLeurChargeDEulerPropreNommees) {
     const std::string err = LIRE(dir_ / "e.err");
     EXPECT_EQ(COMPTER(err, "attention : flambement, mode"), c.avertis.size()) << err;
     for (const std::string& a : c.avertis)
-      EXPECT_EQ(COMPTER(err, " attention : flambement, " + a +
-                                 " comprimees a plus de la moitie de leur charge d'Euler propre pi2 EI/L2 ; une barre "
-                                 "est un seul element : le coefficient depend de leur decoupage (les couper en "
-                                 "plusieurs barres)\n"),
-                1u)
+      EXPECT_EQ(COMPTER(err, " attention : flambement, " + a), 1u) << a << "\n" << err;
+    for (const std::string& a : c.avertis)
+      EXPECT_EQ(COMPTER(err, " le coefficient depend de leur decoupage ; une barre est un seul element, dont l'erreur "
+                             "estimee depasse ici 2 % (barre articulee, a bras rigide ou de l'espace : comprimee a "
+                             "plus de la moitie de sa charge d'Euler propre pi2 EI/L2) : les couper en plusieurs "
+                             "barres\n"),
+                c.avertis.size())
           << a << "\n" << err;
     bool present = false;
     const DZZ_TABMODS_MODE_CRITIQUE_BD_MOD::TABMODS t = table_critique(present);

@@ -27,6 +27,7 @@
 #include "Noyau_double/QOR_G6NL_MATRICE.hpp"
 #include "Noyau_double/QOR_G5_POINTS.hpp"
 #include "Noyau_double/QRN_NOYAU_COMPATIBILITE.hpp"
+#include "autres/QOR_PARAMETRES_MOD.hpp"
 
 namespace T = MOD_TABMODS_MODE_PROPRE_BD_MOD;
 
@@ -91,7 +92,8 @@ class ModesPropres : public qor_test_bd::BaseTest {
   }
   // Runs nb modes by the method on the beam's kernel and reads "+MOD0" back
   // (empty when the run failed or wrote nothing).
-  static T::TABMODS_STR executer(Poutre& p, int nb, int methode) {
+  template <class Structure>
+  static T::TABMODS_STR executer(Structure& p, int nb, int methode) {
     MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(nb, 0.0, 0.0, methode, 0);
     int ier = -1;
     QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
@@ -239,20 +241,25 @@ TEST_F(ModesPropres, TropDeModesRefuse) {
 
 // Every mode of a beam of 10 bars by inverse iteration: the higher modes,
 // where bending and axial modes crowd, do not reach the tolerance in its 100
-// iterations a mode; the run keeps them as they stand at the limit, stores
-// them and says so once (warning 3013/0/2, "nombre iteration max depasse"),
-// instead of a silent table whose digits would depend on the start. The
-// first mode, which converges, is the beam's (lumped masses, 10 bars: within
-// 1 % of f1).
-TEST_F(ModesPropres, NonConvergenceSignalee) {
+// iterations a mode (the run once kept them as they stood at the limit,
+// with a warning it also wrote where the listing was right); they are
+// handed to the subspace iteration, so that all 19 are listed, each the
+// same period as that method's, without a warning. The first is the beam's
+// (lumped masses, 10 bars: within 1 % of f1).
+TEST_F(ModesPropres, GrappeDeLIterationInverseFinieParSousEspace) {
   Poutre p(10);
   p.masses();
   const T::TABMODS_STR t = executer(p, 19, MPP_PARAM_MODE_MOD::MPP_INVERSE);
-  ASSERT_GE(t.NB_MODE, 3);
-  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 1);
+  ASSERT_EQ(t.NB_MODE, 19);
+  EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 0);
   EXPECT_EQ(QORERR_MOD::QORERR_NB_ERREURS(), 0);
   const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / m);
   EXPECT_NEAR(1.0 / t.MODES[0].PERIODE, f1, 0.01 * f1);
+  Poutre q(10);
+  q.masses();
+  const T::TABMODS_STR s = executer(q, 19, MPP_PARAM_MODE_MOD::MPP_SS_ESPACE);
+  ASSERT_EQ(s.NB_MODE, 19);
+  for (std::size_t k = 0; k < 19; ++k) EXPECT_NEAR(t.MODES[k].PERIODE, s.MODES[k].PERIODE, 1e-9 * s.MODES[k].PERIODE) << k + 1;
 }
 
 TEST_F(ModesPropres, EtudeDeplacementManquanteNommee) {
@@ -342,5 +349,95 @@ TEST_F(ModesPropres, EcrivainFormesDesBarresParGroupesDeModes) {
         EXPECT_NEAR(b(i, c, 2), n(i + 1, c), 1e-6 * vmax) << "barre " << i << " composante " << c;
       }
     }
+  }
+}
+
+namespace {
+
+// nb independent piers of one bar 4 m high, 3 m apart, clamped at their
+// feet, study points at both ends; bar i lumps m (1 + i ecart) h / 2 on the
+// translations of its ends: a cluster of nb sway modes `ecart` apart.
+struct Piles {
+  ZoneElements z;
+  int nb;
+  Piles(int n) : z(210, 2 * n, n, n, 2 * n, 1 << 18), nb(n) {
+    Section s;
+    s.Sx = S;
+    s.Iz = I;
+    for (int i = 1; i <= n; ++i) {
+      z.noeud(2 * i - 1, {3.0 * i, 0.0});
+      z.noeud(2 * i, {3.0 * i, 4.0});
+      z.barre(i, 2 * i - 1, 2 * i, E, E / 2.6, s);
+      z.point(2 * i - 1, i, 0.0, 402, 100);
+      z.point(2 * i, i, 1.0, 402, 100);
+      QOR_G5_POINTS::QOR_G5_FIXER_TYPE_V0_POINT(2 * i - 1, 3, z.KB);
+      QOR_G5_POINTS::QOR_G5_FIXER_TYPE_V0_POINT(2 * i, 3, z.KB);
+      z.appui_rigide(i, 2 * i - 1, {true, true, true});
+    }
+    z.actualiser_points();
+    namespace M = MDL_MODELE_MOD;
+    M::MDL_NB_NOEUD = 2 * n;
+    M::MDL_NB_BAR = n;
+    M::MDL_NB_APPUI = n;
+    PRS_MOD::PRS_LST_NUM_EXT_NOEUD.resize(std::size_t(2 * n));
+    PRS_MOD::PRS_LST_ACTIF_NOEUD.assign(std::size_t(2 * n), true);
+    PRS_MOD::PRS_LST_NUM_EXT_BAR.resize(std::size_t(n));
+    PRS_MOD::PRS_LST_ACTIF_BAR.assign(std::size_t(n), true);
+    for (int i = 1; i <= 2 * n; ++i) PRS_MOD::PRS_LST_NUM_EXT_NOEUD[std::size_t(i - 1)] = 100 + i;
+    for (int b = 1; b <= n; ++b) PRS_MOD::PRS_LST_NUM_EXT_BAR[std::size_t(b - 1)] = 200 + b;
+  }
+  void masses(double ecart) {
+    MP_MASSE_P_MOD::MASSE_P store;
+    for (int b = 1; b <= nb; ++b) {
+      MP_MASSE_P_MOD::BAR_MP r;
+      r.NUM_BAR = b;
+      for (int i : {1, 2, 4, 5}) r.TAB_MP_BAR_MP[0].MAT_MASSES[std::size_t((i - 1) * 12 + i - 1)] = m * 2.0 * (1 + b * ecart);
+      store.TAB_BAR_MP.push_back(r);
+    }
+    int ier = -1;
+    MP_MASSE_P_MOD::MP_MASSE_P_ECRIRE_EN_BD(store, ier);
+    ASSERT_EQ(ier, 0);
+  }
+};
+
+}  // namespace
+
+// A cluster the subspace cannot separate in the iterations the parameter
+// file allows (60 piers 1e-7 apart, two iterations a resolution): the first
+// mode is not listed, it is said with its residual (3013/14) and the count
+// listed (3013/4, none); the same piers 1 % apart, with the file's 30
+// iterations, list their four modes without a word. Both methods.
+TEST_F(ModesPropres, GrappeNonSepareeDiteEtNonListee) {
+  const int itmax = QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX;
+  const int methodes[] = {MPP_PARAM_MODE_MOD::MPP_SS_ESPACE, MPP_PARAM_MODE_MOD::MPP_INVERSE};
+  for (int methode : methodes) {
+    SCOPED_TRACE(methode);
+    {
+      Piles p(60);
+      p.masses(1e-7);
+      QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX = 2;
+      QORERR_MOD::QORERR_RAZ_COMPTEURS();
+      MPP_PARAM_MODE_MOD::MPP_FIXER_OPTIONS(1, 0.0, 0.0, methode, 0);
+      int ier = -1;
+      QOR_CALCUL_MODE_PROPRE_MOD::QOR_CALCUL_MODE_PROPRE_NOYAU(p.z.KB, p.z.WB, ier);
+      QOR_PARAMETRES_MOD::MPP_NB_ITER_MAX = itmax;
+      EXPECT_EQ(ier, 0);
+      EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 2);
+      T::TABMODS_STR t;
+      bool existe = false;
+      T::MOD_TABMODS_LIRE_EN_BD(t, existe, ier);
+      EXPECT_EQ(T::MOD_TABMODS_NB_MODE(t), 0);
+    }
+  }
+  // (after the runs on the 60 piers, which store no mode: no stored modes
+  // of another structure to say)
+  for (int methode : methodes) {
+    SCOPED_TRACE(methode);
+    Piles p(6);
+    p.masses(1e-2);
+    QORERR_MOD::QORERR_RAZ_COMPTEURS();
+    const T::TABMODS_STR t = executer(p, 4, methode);
+    EXPECT_EQ(T::MOD_TABMODS_NB_MODE(t), 4);
+    EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), 0);
   }
 }

@@ -221,10 +221,17 @@ TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
           "MASSES\nNOEUD 2 DIAGONALE 10. 0. 0.\nEXECUTER MODE\n"
           "SPECTRE 7 ACCELERATIONS\nPERIODE 0.1 AX 1. AY 2. AZ 3.\nPERIODE 0.2 AX 4.\n"
           "SPECTRE 8 EUROCODE HORIZONTALE AX 2.\n"
+          "SPECTRE 9 EUROCODE VERTICALE AX 2.\n"
           "SPECTRE 6 CQC SPECTRE 7 LINEAIRE\n"
           "EXECUTER SPECT 6\nFINIR\n");
   EXPECT_EQ(EXECUTER({"f.qor"}), 1) << sortie_;
-  EXPECT_NE(sortie_.find("toutes les composantes par direction non definies"), std::string::npos) << sortie_;
+  // An EN spectrum given by one part: the spectrum, the part missing and
+  // the way to give it are named.
+  for (const char* t : {"toutes les composantes par direction non definies :         8 partie VERTICALE manquante : "
+                        "un spectre EUROCODE a ses deux parties, HORIZONTALE (X et Y en espace, X en plan) et VERTICALE "
+                        "(Z en espace, Y en plan), chacune sur sa ligne de la commande (ainsi : VERTICALE AX 2.2 ",
+                        "toutes les composantes par direction non definies :         9 partie HORIZONTALE manquante"})
+    EXPECT_NE(sortie_.find(t), std::string::npos) << t << "\n" << sortie_;
   const auto hors = sortie_.find("periode hors de la table");
   ASSERT_NE(hors, std::string::npos) << sortie_;
   EXPECT_EQ(sortie_.find("periode hors de la table", hors + 1), std::string::npos);
@@ -237,8 +244,10 @@ TEST_F(SpectreProgramme, CommandeEtPeriodeHorsTable) {
   ASSERT_EQ(s.NB_PERIODE, 2);
   EXPECT_EQ(s.TAB_T_ACC[0], (SP1_SPECTRE_MOD::T_ACC_STR{0.1, {1, 2, 3}}));
   EXPECT_EQ(s.TAB_T_ACC[1], (SP1_SPECTRE_MOD::T_ACC_STR{0.2, {4, 2, 3}}));
-  SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, 8, trouve, ier);
-  EXPECT_FALSE(trouve);
+  for (const int n : {8, 9}) {
+    SP1_SPECTRE_MOD::SP1_SPECTRE_LIRE_EN_BD(s, n, trouve, ier);
+    EXPECT_FALSE(trouve) << n;
+  }
   // T = 2 pi sqrt(m H^3 / 3 EI) = 0.708 s, beyond 0.2 s: Sa = 4 (plain sum, one mode).
   const double w2 = 3 * EI / (MASSE * H * H * H);
   EXPECT_NEAR(combine(6, S::SPEC_DEPLA_NOEUDS)(2, 1), 4.0 / w2, 1e-6 * 4.0 / w2);
@@ -471,8 +480,10 @@ TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
 // rotation [c s; -s c]) the stored reaction is m Sa (cos 2a, sin 2a); the
 // same combination in global axes would give m Sa (sqrt(c^4 + s^4),
 // sqrt(2) c s). The massless bar hanging from the node, laid along x', moves
-// with it: its displacements, combined in its own axes, are
-// (cos a Sa / w1^2, sin a Sa / w2^2) there, turned back the same way.
+// with it: mode 1 by u1 = cos a Sa / w1^2 along x', mode 2 by
+// u2 = sin a Sa / w2^2 along y'; its displacements are combined in global
+// axes, magnitudes that no rotation turns: (sqrt((c u1)^2 + (s u2)^2),
+// sqrt((s u1)^2 + (c u2)^2)), those of the node table.
 TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   const double a = std::numbers::pi / 6;
   DONNEES("f.qor",
@@ -498,8 +509,8 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   const double u1 = c * SA / 100, u2 = s * SA / 400;
   const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
   for (int k = 1; k <= 2; ++k) {
-    EXPECT_NEAR(d(1, 1, k), c * u1 - s * u2, 1e-5 * u1) << k;
-    EXPECT_NEAR(d(1, 2, k), s * u1 + c * u2, 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 1, k), std::hypot(c * u1, s * u2), 1e-5 * u1) << k;
+    EXPECT_NEAR(d(1, 2, k), std::hypot(s * u1, c * u2), 1e-5 * u1) << k;
   }
 }
 
@@ -575,7 +586,8 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
   std::string donnees = fixture("spectre_signe_plan.qor");
   donnees.resize(donnees.rfind("FINIR"));  // the requests go before the end
   DONNEES("f.qor", donnees + "LISTING 'g.lis'\nRESULTATS SPECT 5 BARRE 1, 40 EFFORT APPUI\n"
-                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\nFINIR\n");
+                             "LISTING 'h.lis'\nRESULTATS SPECT 5 MODE 1 APPUI\n"
+                             "LISTING 'k.lis'\nRESULTATS SPECT 5 APPUI TOUT BARRE 1\nFINIR\n");
   ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
   const std::string g = essai_qor::LIRE(dir_ / "g.lis");
   const std::string attendu =
@@ -615,6 +627,13 @@ TEST_F(SpectreProgramme, ListingCombineSelonLaDemande) {
             std::string::npos)
       << h;
   EXPECT_EQ(h.find("Barre"), std::string::npos) << h;
+  // A bar named with the supports and no bar family: the supports and
+  // every family of the bar, never the bar dropped without a word.
+  const std::string k = essai_qor::LIRE(dir_ / "k.lis");
+  for (const char* entete : {"   Barre  Abscisse       N           Ty           Mz\n         1   0.000 ",
+                             "   Barre  Abscisse      Dx           Dy           Rz\n         1   0.000 ",
+                             "   Appui      Rx           Ry           Mz\n         1   -400.0 "})
+    EXPECT_NE(k.find(entete), std::string::npos) << entete << "\n" << k;
 }
 
 // The rest of a spectral request's line after its output words: APPUI TOUT
@@ -1083,4 +1102,45 @@ TEST_F(SpectreProgramme, MotsAvantLesNoeudsDitsSansEffet) {
   const auto k = g.find(noeud);
   ASSERT_NE(k, std::string::npos) << g;
   EXPECT_NE(g.find("          1          1     -400.00      0.0000      4800.0    \n", k), std::string::npos) << g;
+}
+
+// A combined spectral value is a magnitude per direction: the bar table's
+// displacements at a bar's ends are, in each global direction, those of the
+// node table at its end nodes, positive, whatever the bar's angle (a bar
+// along x, up y, at 45, 135 and 200 degrees: combined magnitudes turned by
+// the bar's angle would give -0.9102E-02 for 0.91023E-02 up y, and
+// 0.4498E-02 / 0.4604E-02 for 0.45515E-02 twice at 45 degrees). A
+// cantilever of 8 m (EI 1.5E7), 800 t free in x and y at its head, a flat
+// spectrum of 1 m/s2 along x and 0.3 along y, both modes.
+TEST_F(SpectreProgramme, DeplacementsDesBarresCombinesCommeCeuxDesNoeuds) {
+  for (const double angle : {0.0, 90.0, 45.0, 135.0, 200.0}) {
+    SCOPED_TRACE(angle);
+    const double a = angle * std::numbers::pi / 180.0;
+    std::ostringstream d;
+    d.precision(12);
+    d << "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 " << 8 * std::cos(a) << ' ' << 8 * std::sin(a)
+      << "\nBARRE\n1 1 2\nCARAC\n1 SX 2. IZ 0.5\nMATERIAU 1 'BETON'\nYOUNG 3E7 POISSON 0.2\nMATERIAUX\n"
+         "TOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY RZ\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+         "MASSES\nNOEUD 2 DIAGONALE 800. 800. 0.\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\nEXECUTER MODE 2\n"
+         "SPECTRE 1 ACCELERATIONS\nPERIODE 0. AX 1. AY 1.\nPERIODE 10. AX 1. AY 1.\n"
+         "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0.3 QUADRATIQUE\nEXECUTER SPECT\nFINIR\n";
+    DONNEES("f.qor", d.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const S::Tableau barres = combine(10, S::SPEC_DEPLA_BARRES), noeuds = combine(10, S::SPEC_DEPLA_NOEUDS);
+    ASSERT_EQ(barres.n1, 1);
+    ASSERT_EQ(barres.n3, 2);
+    ASSERT_EQ(noeuds.n1, 2);
+    double plus_grand = 0;
+    for (int c = 1; c <= 3; ++c) plus_grand = std::max(plus_grand, noeuds(2, c));
+    ASSERT_GT(plus_grand, 1e-4);
+    for (int c = 1; c <= 3; ++c)
+      for (int p = 1; p <= 2; ++p) {
+        EXPECT_GE(barres(1, c, p), 0.0) << c << ' ' << p;
+        EXPECT_NEAR(barres(1, c, p), noeuds(p, c), 1e-5 * plus_grand) << c << ' ' << p;
+      }
+    fermer_base();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
 }

@@ -260,15 +260,73 @@ TEST_F(PileSpeciale, LaMasseSuitLaDirectionDuRessortPlastique) {
       << LIRE(dir_ / "pile.err");
 }
 
-// Refusals of the nonlinear run: the HHT alpha has no incremental form;
+// Refusals of the nonlinear run: the HHT alpha has no incremental form
+// (said with the reason and the way, METHODE 3 PARAMMETHODE 0 or Newmark,
+// never a bare "erreur : calcul temporel"), while HHT with alpha 0 runs;
 // a moment spring that yields at a head without rotational mass.
 TEST_F(PileSpeciale, SchemaHhtEtDdlPlastiqueSansMasseRefuses) {
   const auto ag = TRIANGLE();
   DONNEES("hht.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 1500. 0.\n", ag, "METHODE 3 PARAMMETHODE -0.1"));
-  EXPECT_NE(EXECUTER({"hht.qor"}), 0) << sortie_;
-  EXPECT_NE(LIRE(dir_ / "pile.err").find("erreur : calcul temporel"), std::string::npos) << LIRE(dir_ / "pile.err");
+  EXPECT_EQ(EXECUTER({"hht.qor"}), 1) << sortie_;
+  const std::string err = LIRE(dir_ / "pile.err");
+  EXPECT_NE(err.find(" erreur, calcul temporel : historique         1 : METHODE 3 (HHT) avec PARAMMETHODE -0.1"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("non permise avec des barres speciales : leur integration pas a pas (Newmark incremental) ne "
+                     "prend que alpha = 0 ; donner METHODE 3 PARAMMETHODE 0, ou METHODE 1 ou 2 (Newmark)"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(err.find(" erreur : calcul temporel \n"), std::string::npos) << err;
+  DONNEES("hht0.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 1500. 0.\n", ag, "METHODE 3 PARAMMETHODE 0."));
+  EXPECT_EQ(EXECUTER({"hht0.qor"}), 0) << sortie_ << LIRE(dir_ / "pile.err");
   DONNEES("moment.qor", PILE("SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. 0. 12000.\n", ag));
   EXPECT_NE(EXECUTER({"moment.qor"}), 0) << sortie_;
   EXPECT_NE(LIRE(dir_ / "pile.err").find("masse non definie pour le ddl plastique pour la barre"), std::string::npos)
       << LIRE(dir_ / "pile.err");
+}
+
+// A pier that yields both ways under a ground acceleration of three
+// cycles (2 Hz, 6 m/s2, the head's elastic period 0.6 s): the spring
+// slides, unloads elastically, slides back; each step must end in
+// equilibrium, so the head is the exactly solved elastic-perfectly-plastic
+// oscillator of the same scheme and step (written above) at every step, to
+// 1e-6 of its largest excursion (the clamp's penalty leaves 3e-7), and the
+// clamp carries the spring force to 1e-6 of fy. A step accepted one correction before its equilibrium leaves
+// its last correction out (the slide's first corrections are of 1e-3 of
+// the excursion), which the next steps do not make up.
+TEST_F(PileSpeciale, CyclesPlastiquesCommeLOscillateurAChaquePas) {
+  std::vector<double> ag;
+  const double dt = 0.005;
+  for (int i = 0; i <= 400; ++i) {
+    const double t = i * dt;
+    ag.push_back(t <= 1.5 ? 6.0 * std::sin(2 * 3.141592653589793 * 2.0 * t) : 0.0);
+  }
+  const double fy = 800.0;
+  char barre[128];
+  std::snprintf(barre, sizeof barre, "SPECIALE 1 BETAK 2. 2. 0.5\nEFFORT 0. %g 0.\n", fy);
+  DONNEES("pile.qor", PILE(barre, ag, "METHODE 1", "800. 800. 0.", "0.005"));
+  ASSERT_EQ(EXECUTER({"pile.qor"}), 0) << sortie_;
+  const auto main = OSCILLATEUR(fy, 0.0, dt, ag);
+  // It yields both ways, more than once each.
+  int glissements = 0;  // the slides' changes of direction
+  double sens = 0;
+  for (std::size_t i = 1; i < main.size(); ++i) {
+    const double d = main[i].up - main[i - 1].up;
+    if (d == 0.0) continue;
+    if (d * sens < 0) ++glissements;
+    sens = d;
+  }
+  double umax = 0, upmax = 0;
+  for (const Pas& p : main) umax = std::max(umax, std::abs(p.u)), upmax = std::max(upmax, std::abs(p.up));
+  ASSERT_GT(upmax, 2 * fy / k);
+  ASSERT_GE(glissements, 3);
+  std::vector<double> ux, rx, fx;
+  lire_historique(int(ag.size()), ux, rx, &fx);
+  ASSERT_EQ(ux.size(), main.size());
+  for (std::size_t i = 0; i < ux.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(std::abs(fx[i]), fy * (1 + 1e-9));
+    EXPECT_NEAR(ux[i], main[i].u, 1e-6 * umax);
+    EXPECT_NEAR(-rx[i], fx[i], 1e-6 * fy);
+  }
 }

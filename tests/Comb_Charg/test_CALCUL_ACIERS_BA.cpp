@@ -159,3 +159,35 @@ TEST_F(Aciers, TheTraceOfTheData) {
 }
 
 }  // namespace
+
+namespace {
+
+// FISSURATION without its class changes nothing: the class given before
+// stays, said with the words that set one. Ms = Mu = 0.3: class 1 sizes at
+// ELS (As = 0.00200577, as above), class 0 at ELU (As = 0.000776959).
+TEST_F(Aciers, CrackingWithoutItsClassKeepsTheClassAndSaysSo) {
+  const struct {
+    const char* lignes;
+    double as;
+    const char* reste;  // the class said to stay ("": nothing said)
+  } cas[] = {
+      {"FISSURATION CLASSE1\nFISSURATION\n", 0.00200577, "1"},
+      {"FISSURATION\n", 0.000776959, "0"},
+      {"FISSURATION CLASSE1\nFISSURATION CLASSE0\n", 0.000776959, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    CALCUL_ACIERS_BA_MOD::FLC_REINITIALISER();
+    const std::string sortie =
+        executer(std::string("ACIERS\n") + MATERIAUX + c.lignes + "ELS 0.3\nELU 0.3\nEXECUTER\nFIN\n");
+    EXPECT_NEAR(variable(298), c.as, 1e-9);
+    EXPECT_EQ(compter(sortie, "attention : valeur sans effet : ACIERS, FISSURATION sans classe (la classe de "
+                              "fissuration reste " + std::string(c.reste) +
+                                  " ; CLASSE0 dimensionne a l'ELU, CLASSE1 ou CLASSE2 a l'ELS)\n"),
+              *c.reste ? 1 : 0)
+        << sortie;
+    EXPECT_EQ(compter(sortie, "erreur"), 0) << sortie;
+  }
+}
+
+}  // namespace

@@ -476,7 +476,7 @@ TEST(QOR_SPLINE_XYZ_DE_T, TypesDePoints) {
     EXPECT_EQ(tr.types[0], PT_GISEMENT);
   }
   {
-    SCOPED_TRACE("pente nulle: tangente du plan, z nul");
+    SCOPED_TRACE("pente nulle: direction de la tangente du plan, unitaire, z nul");
     Trace tr(3), ref(3);
     for (Trace* p : {&tr, &ref}) {
       p->point(1, 0, 0, 0);
@@ -487,7 +487,8 @@ TEST(QOR_SPLINE_XYZ_DE_T, TypesDePoints) {
     ASSERT_EQ(tr.construire(), SPL_OK);
     ASSERT_EQ(ref.construire(), SPL_OK);
     EXPECT_EQ(tr.types[1], PT_PENTE);
-    ExpectTangente(tr, 2, ref.D(1, 2), ref.D(2, 2), 0);
+    const double h = std::hypot(ref.D(1, 2), ref.D(2, 2));
+    ExpectTangente(tr, 2, ref.D(1, 2) / h, ref.D(2, 2) / h, 0);
   }
   {
     SCOPED_TRACE("pente: longueur du plan, angle theta");
@@ -628,4 +629,28 @@ TEST(QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D, TablePaquetee) {
   table[10] = 5e9;  // the second record's kind
   QOR_CALCUL_SPLINECUBIQUE_FCT_ABSCURVILIGNE_3D(2, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, table, 0, ier);
   EXPECT_EQ(ier, SPL_NON_FINI);
+}
+
+// A slope given in the vertical plane X, Z (a grid's or a space frame's
+// cable along its beam) gives the trace the same slope gives in a plane
+// frame, where it is a bearing in X, Y: unit tangents (cos θ, sin θ) at
+// the same parameters, so the same cubics. Points of a parabola of sag 0.4
+// on 20 m every 2.5 m, with the slopes of the parabola.
+TEST(QOR_SPLINE_XYZ_DE_T, SlopeInAVerticalPlaneIsThePlaneFramesSlope) {
+  constexpr int n = 9;
+  Trace vertical(n), plan(n);
+  for (int k = 1; k <= n; ++k) {
+    const double x = 2.5 * (k - 1), z = -1.6 * x * (20 - x) / 400, a = std::atan(-1.6 * (20 - 2 * x) / 400);
+    vertical.point(k, x, 0, z, PT_PENTE);
+    vertical.theta[size_t(k - 1)] = a;
+    plan.point(k, x, z, 0, PT_GISEMENT, a);
+  }
+  ASSERT_EQ(vertical.construire(), SPL_OK);
+  ASSERT_EQ(plan.construire(), SPL_OK);
+  for (int k = 1; k <= n; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(vertical.t[size_t(k - 1)], plan.t[size_t(k - 1)], 1e-13);
+    EXPECT_NEAR(std::hypot(vertical.D(1, k), vertical.D(3, k)), 1.0, 1e-13);
+    ExpectTangente(vertical, k, plan.D(1, k), 0, plan.D(2, k), 1e-13);
+  }
 }

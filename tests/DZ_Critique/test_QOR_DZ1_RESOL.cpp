@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "../Noyau_elements/ZoneElements.hpp"
 #include "DZ_Critique/DZR_RIGIDITE_GEOMETRIQUE_GEN_MOD.hpp"
 #include "DZ_Critique/QOR_DZ1_RESOL.hpp"
+#include "Edition/QORERR_MOD.hpp"
 #include "Noyau_double/QOR_G6_MATRICE.hpp"
 #include "Noyau_double/QOR_I6_MATRICE.hpp"
 #include "Noyau_double/QOR_M6_MATRICE.hpp"
@@ -302,4 +305,97 @@ TEST(QOR_DZ1_RESOL, PortiqueModeDeDeplacementLateralContreUnCalculDense) {
   const double dx5 = r.TAB_VR_PHI[3 * 4], dx9 = r.TAB_VR_PHI[3 * 8];
   EXPECT_GT(dx5 * dx9, 0.0);
   EXPECT_NEAR(dx5, dx9, 1e-3 * std::fabs(dx5));
+}
+
+namespace {
+
+// The roots of det(K - λ KG) = 0 for a one-element cantilever under a unit
+// compression (its head's v, θ): K = EI/L³ [12 -6L; -6L 4L²], KG = 1/(30 L)
+// [36 -3L; -3L 4L²]; the lower one 2.48596 EI/L², the upper 32.18 EI/L².
+std::array<double, 2> RACINES_CONSOLE(double ei, double l) {
+  const double k11 = 12 * ei / (l * l * l), k12 = -6 * ei / (l * l), k22 = 4 * ei / l;
+  const double g11 = 36 / (30 * l), g12 = -3.0 / 30, g22 = 4 * l / 30;
+  const double a = g11 * g22 - g12 * g12, b = -(k11 * g22 + k22 * g11 - 2 * k12 * g12), c = k11 * k22 - k12 * k12;
+  const double d = std::sqrt(b * b - 4 * a * c);
+  return {(-b - d) / (2 * a), (-b + d) / (2 * a)};
+}
+
+// nb independent one-bar cantilevers along x (bar i from node 2i - 1, held,
+// to node 2i), bar i under the compression 1 / (1 + i ecart): its critical
+// coefficients are its roots times 1 + i ecart, a cluster nb members wide,
+// `ecart` apart, and a second one 13 times higher.
+struct Consoles : Portique {
+  int nb;
+  Consoles(int nb_, double ecart) : Portique(2 * nb_, nb_, nb_), nb(nb_) {
+    std::vector<double> n;
+    for (int i = 1; i <= nb; ++i) {
+      z.noeud(2 * i - 1, {0.0, 3.0 * i});
+      z.noeud(2 * i, {L, 3.0 * i});
+      barre(i, 2 * i - 1, 2 * i);
+      z.appui_rigide(i, 2 * i - 1, {true, true, true});
+      n.insert(n.end(), 2, 1.0 / (1.0 + i * ecart));
+    }
+    EXPECT_EQ(construire({}, n), 0);
+  }
+  std::vector<double> exactes(double ecart) const {
+    const auto r = RACINES_CONSOLE(E * I, L);
+    std::vector<double> v;
+    for (int i = 1; i <= nb; ++i)
+      for (double c : r) v.push_back(c * (1.0 + i * ecart));
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  QOR_DZ1_RESOL::Resultats modes(int methode, int nb_modes, std::span<const double> depart, int& ier) {
+    bool indefinie = false;
+    const auto op = QOR_DZ1_RESOL::DZ1_OPERATEURS_NOYAU(z.KB, z.WB, indefinie, true);
+    QOR_DZ1_RESOL::Resultats r;
+    QOR_DZ1_RESOL::QOR_DZ1_CALCUL_MODES_CRITIQUES(op, methode, nb_modes, depart, r, ier);
+    return r;
+  }
+};
+
+}  // namespace
+
+// Clusters of critical coefficients: 3 to 12 cantilevers whose loads are
+// 0.01 % to 1 % apart, MODE 1 to 8, both methods: every coefficient listed
+// is the closed form of its bar (the listing once gave values inside the
+// cluster, between two eigenvalues: 9.1670 for 9.1396), all that are asked
+// are listed (as many as the bars' two roots allow), none said unconverged,
+// and a run started from the modes of another run gives the same values.
+TEST(QOR_DZ1_RESOL, GrappesDeConsolesContreLaFormeFermee) {
+  for (int nb : {3, 6, 12})
+    for (double ecart : {1e-4, 1e-3, 1e-2}) {
+      Consoles c(nb, ecart);
+      const std::vector<double> exactes = c.exactes(ecart);
+      for (int methode : {1, 2}) {
+        std::vector<double> precedent;  // the shapes of the run before (MODE m - 1)
+        for (int m = 1; m <= 8; ++m) {
+          SCOPED_TRACE(testing::Message() << nb << " consoles a " << ecart << ", methode " << methode << ", MODE " << m);
+          QORERR_MOD::QORERR_RAZ_COMPTEURS();
+          std::vector<double> formes;
+          for (int depart = 0; depart < (precedent.empty() ? 1 : 2); ++depart) {
+            int ier = -1;
+            const auto r = c.modes(methode, m, depart == 0 ? std::span<const double>{} : precedent, ier);
+            ASSERT_EQ(ier, 0);
+            ASSERT_EQ(r.NB_MODES_OBTENUS, std::min(m, 2 * nb));
+            // Each value against its bar's (the supports' penalty moves them
+            // by 3e-7), and against the first of its cluster: their ratio,
+            // which the penalty leaves exact, tells the members apart.
+            for (int k = 0; k < r.NB_MODES_OBTENUS; ++k) {
+              const std::size_t j = std::size_t(k), premier = exactes[j] > 2 * exactes[0] ? std::size_t(nb) : 0;
+              EXPECT_NEAR(r.V_NC[j], exactes[j], 1e-6 * exactes[j])
+                  << "mode " << k + 1 << (depart == 0 ? "" : " (depart du run precedent)");
+              if (premier < std::size_t(r.NB_MODES_OBTENUS))
+                EXPECT_NEAR(r.V_NC[j] / r.V_NC[premier], exactes[j] / exactes[premier], 1e-10)
+                    << "mode " << k + 1 << (depart == 0 ? "" : " (depart du run precedent)");
+            }
+            if (depart == 0) formes = r.TAB_VR_PHI;
+          }
+          // Nothing said, but fewer modes than asked where the bars have no
+          // more (3014/4, each run).
+          EXPECT_EQ(QORERR_MOD::QORERR_NB_ATTENTIONS(), m > 2 * nb ? (precedent.empty() ? 1 : 2) : 0);
+          precedent = formes;
+        }
+      }
+    }
 }

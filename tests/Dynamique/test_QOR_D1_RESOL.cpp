@@ -588,10 +588,12 @@ TEST(QorD1Resol, SousEspaceParPassesJusquALaCoupure) {
   ASSERT_EQ(ier, 0);
   EXPECT_EQ(modes.nb_mode_calc, 4);
   EXPECT_NEAR(modes.w2[3], 16.0, 1e-6);
-  // The massed degrees of freedom bound the count.
+  // The massed degrees of freedom bound the count (the three modes meet
+  // the residual test: their subspace cannot grow).
   auto peu = diagonale(k, m);
   peu.nb_masse_non_nul = 3;
-  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(peu, Parametres{}, 10, {}, modes, ier);
+  par.freq_coupure = -1.0;
+  QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(peu, par, 10, {}, modes, ier);
   EXPECT_EQ(modes.nb_mode_calc, 3);
 }
 
@@ -1227,4 +1229,127 @@ TEST(QorD1Resol, UnDepartDesModesPrecedentsDonneLesMemesModes) {
       }
     }
   }
+}
+
+namespace {
+
+// nb independent massless cantilevers of one bar (up y, length L, EI, EA),
+// head i carrying the mass m (1 + i ecart) on both translations: over the
+// heads' freedoms (u, v, rotation), K is block diagonal, each block the
+// bar's head stiffness [12EI/L³ . -6EI/L²; . EA/L .; -6EI/L² . 4EI/L], and M
+// diag(m_i, m_i, 0). Written here with the dense solve of each block.
+struct ConsolesIndependantes {
+  int nb;
+  double ei, ea, l, m, ecart;
+  double masse(int i) const { return m * (1.0 + i * ecart); }
+  // The eigenvalues of each bar: w² = 3EI / (m_i L³) in bending (the rotation
+  // condensed), EA / (m_i L) along it; all of them, increasing.
+  std::vector<double> exactes() const {
+    std::vector<double> v;
+    for (int i = 1; i <= nb; ++i) {
+      v.push_back(3 * ei / (masse(i) * l * l * l));
+      v.push_back(ea / (masse(i) * l));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  Operateurs operateurs() const {
+    Operateurs op;
+    op.ndl = 3;
+    op.ndof = 3 * nb;
+    op.nb_masse_non_nul = 2 * nb;
+    const double a = 12 * ei / (l * l * l), b = -6 * ei / (l * l), c = 4 * ei / l, d = ea / l;
+    op.resoudre_k = [=, this](std::span<double> f, int& ier, bool& sains) {
+      for (int i = 0; i < nb; ++i) {
+        double* x = f.data() + 3 * i;
+        const double det = a * c - b * b, u = x[0], r = x[2];
+        x[0] = (c * u - b * r) / det;
+        x[2] = (a * r - b * u) / det;
+        x[1] /= d;
+      }
+      ier = 0;
+      sains = true;
+    };
+    op.multiplier_kc = [=, this](std::span<const double> x, std::span<double> y) {
+      for (int i = 0; i < nb; ++i) {
+        const double* u = x.data() + 3 * i;
+        y[std::size_t(3 * i)] = a * u[0] + b * u[2];
+        y[std::size_t(3 * i + 1)] = d * u[1];
+        y[std::size_t(3 * i + 2)] = b * u[0] + c * u[2];
+      }
+    };
+    op.multiplier_m = [this](std::span<const double> x, std::span<double> y) {
+      for (int i = 0; i < nb; ++i) {
+        y[std::size_t(3 * i)] = masse(i + 1) * x[std::size_t(3 * i)];
+        y[std::size_t(3 * i + 1)] = masse(i + 1) * x[std::size_t(3 * i + 1)];
+        y[std::size_t(3 * i + 2)] = 0.0;
+      }
+    };
+    op.k_resolu_egal_kc = true;
+    op.m_par_termes_tenus = true;
+    return op;
+  }
+};
+
+// The piers of a footbridge: 4 m, EI = 6E4, EA = 6E6, 50 t heads.
+ConsolesIndependantes PILES(int nb, double ecart) { return {nb, 6e4, 6e6, 4.0, 50.0, ecart}; }
+
+Modes MODES_DE(const Operateurs& op, bool inverse, int nb_modes, int itmax, std::span<const double> depart = {}) {
+  Parametres par;
+  par.itmax = itmax;
+  Modes modes;
+  int ier = -1;
+  if (inverse)
+    QOR_D1_CALCUL_MP_METHODE_INVERSE(op, par, nb_modes, depart, modes, ier);
+  else
+    QOR_D1_CALCUL_MP_METHODE_SS_ESPACE(op, par, nb_modes, depart, modes, ier);
+  EXPECT_EQ(ier, 0);
+  return modes;
+}
+
+}  // namespace
+
+// Clusters of natural frequencies: 3 to 12 piers whose head masses are
+// 0.01 % to 1 % apart, MODE 1 to 8, both methods, with the program's 30
+// iterations: every eigenvalue returned is one of the bars' (the inverse
+// iteration once listed 6 periods for 8, one twice, off by 1e-3; the
+// subspace iteration took a pass at its limit), as many as asked, none
+// said unconverged, and a run started from the modes of another run gives
+// the same values.
+TEST(QorD1Resol, GrappesDeFrequencesContreLesBarres) {
+  for (int nb : {3, 6, 12})
+    for (double ecart : {1e-4, 1e-3, 1e-2}) {
+      const ConsolesIndependantes piles = PILES(nb, ecart);
+      const Operateurs op = piles.operateurs();
+      const std::vector<double> exactes = piles.exactes();
+      for (bool inverse : {true, false}) {
+        std::vector<double> precedent;
+        for (int m = 1; m <= 8; ++m) {
+          SCOPED_TRACE(testing::Message() << nb << " piles a " << ecart << (inverse ? ", inverse" : ", sous-espace")
+                                          << ", MODE " << m);
+          for (int depart = 0; depart < (precedent.empty() ? 1 : 2); ++depart) {
+            const Modes modes = MODES_DE(op, inverse, m, 30, depart == 0 ? std::span<const double>{} : precedent);
+            ASSERT_EQ(modes.nb_mode_calc, std::min(m, 2 * nb));
+            EXPECT_EQ(modes.mode_non_converge, 0);
+            EXPECT_NE(modes.avertissement, D1_NON_CONVERGENCE);
+            for (int k = 0; k < modes.nb_mode_calc; ++k)
+              EXPECT_NEAR(modes.w2[std::size_t(k)], exactes[std::size_t(k)], 1e-9 * exactes[std::size_t(k)])
+                  << "mode " << k + 1 << (depart == 0 ? "" : " (depart du run precedent)");
+            if (depart == 0) precedent.assign(modes.phi.begin(), modes.phi.begin() + std::ptrdiff_t(3 * nb * modes.nb_mode_calc));
+          }
+        }
+      }
+    }
+}
+
+// A cluster wider than any subspace the iteration may take (60 piers 1e-7
+// apart, two iterations a resolution): no mode is returned as converged;
+// the first is named with its residual, above the tolerance.
+TEST(QorD1Resol, GrappeInseparableNommeeAvecSonResidu) {
+  const ConsolesIndependantes piles = PILES(60, 1e-7);
+  const Modes modes = MODES_DE(piles.operateurs(), false, 1, 2);
+  EXPECT_EQ(modes.nb_mode_calc, 0);
+  EXPECT_EQ(modes.mode_non_converge, 1);
+  EXPECT_GT(modes.residu_non_converge, 1e-11);
+  EXPECT_TRUE(std::isfinite(modes.residu_non_converge));
 }

@@ -372,3 +372,61 @@ TEST(Tim1Resol, UneCorrectionParPasReporteSonDesequilibre) {
     ecart_prec = ecart;
   }
 }
+
+// The relaxation factor of the corrections is held within its bounds. One
+// degree of freedom whose resisting force falls as it moves (-900 u, on a
+// mass of 1 at dt 0.1: a secant of -900 + 400 = -500 against the tangent's
+// 100 + 400): the second raw correction is twice the first, Aitken's factor
+// from the two would be -1 and would reverse it; it is taken at the lower
+// bound 0.1, as every factor stays within [0.1, 10]. The step does not
+// converge and is said so.
+TEST(Tim1Resol, FacteurDeRelaxationBorne) {
+  const double m = 1.0, dt = 0.1;
+  Schema s;
+  int ier = -1;
+  TIM1_SCHEMA(1, dt, 0.0, s, ier, false);
+  ASSERT_EQ(ier, 0);
+  ASSERT_NEAR(s.a[0], 400.0, 1e-9);
+  std::vector<double> brutes, appliquees;
+  double u_prec = 0.0;
+  OperateursNL op;
+  op.M = FOIS(m);
+  op.C = FOIS(0.0);
+  op.KT = [&](std::span<double> f, int& r, bool& sain) {
+    DIVISER(100.0 + s.a[0] * m)(f, r, sain);
+    brutes.push_back(f[0]);
+  };
+  op.FORCES = [&](std::span<const double> u, std::span<double> f, int& r) {
+    appliquees.push_back(u[0] - u_prec);
+    u_prec = u[0];
+    f[0] = -900.0 * u[0];
+    r = 0;
+  };
+  op.MASSE = DIVISER(m);
+  EtatNL x;
+  x.dimensionner(1);
+  TIM1_ACCELERATION_INITIALE_NL(op, x, ier);
+  ASSERT_EQ(ier, 0);
+  appliquees.clear();
+  u_prec = 0.0;
+  x.e.p1[0] = 1.0;
+  Newton nw;
+  nw.iter_max = 4;
+  nw.critere = [](std::span<const double>, std::span<const double>, std::span<const double>,
+                  std::span<const double>) { return false; };
+  int iterations = 0;
+  double residu = 0.0;
+  TIM1_PAS_NEWTON(s, op, nw, x, iterations, residu, ier);
+  EXPECT_EQ(ier, TIM1_NON_CONVERGENCE);
+  ASSERT_GE(brutes.size(), 2u);
+  ASSERT_EQ(appliquees.size(), brutes.size());
+  EXPECT_NEAR(brutes[1], 2.0 * brutes[0], 1e-12 * std::abs(brutes[0]));
+  EXPECT_DOUBLE_EQ(appliquees[0], brutes[0]);
+  EXPECT_NEAR(appliquees[1], TIM1_OMEGA_MIN * brutes[1], 1e-12 * std::abs(brutes[1]));
+  for (std::size_t i = 0; i < brutes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const double omega = appliquees[i] / brutes[i];
+    EXPECT_GE(omega, TIM1_OMEGA_MIN * (1 - 1e-12));
+    EXPECT_LE(omega, TIM1_OMEGA_MAX * (1 + 1e-12));
+  }
+}

@@ -38,6 +38,7 @@
 #include "../Resu/LIRE_VTK.hpp"
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "../Lib_principal/DemarrageEssai.hpp"
+#include "../Prec/POINTS_CABLE.hpp"
 #include "ListingResultats.hpp"
 #include "ModesDenses.hpp"
 #include "OssatureDense.hpp"
@@ -629,45 +630,28 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   // 2, and the cable's slope e' (up to 0.08) turns that into a strain, up to
   // Ep e' kappa h / 2 ~ 0.07 MPa at a point (a quarter of the largest gain),
   // which mostly averages out over the cable: the mean is checked, to 3 %.
-  CBJ_MOD::CB1 cb1;
-  CBJ_MOD::CB3 cb3;
-  bool t1 = false, t3 = false;
-  int ier = 0;
-  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 1, CBJ_MOD::TAB_CB, 1, 210, t1, ier);
-  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 1, CBJ_MOD::TAB_CB, 2, t3, ier);
-  ASSERT_TRUE(t1 && t3 && ier == 0);
+  const auto cable1 = qor_test_cables::POINTS_CABLE(1, 1, 2, 210);
+  ASSERT_FALSE(cable1.empty());
   constexpr double EI = 36000 * 4.0, Ep = 190000;
   double somme = 0, x0 = 0, g0 = 0;
-  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
-    CBJ_MOD::POINT_CB1 p{};
-    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
-    CBJ_MOD::POINT_CB3 q{};
-    bool ok = false;
-    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
-    const double X = p.XYZ_POINT[0], g = q[CBJ_MOD::SIGMA_PROB] - 1400;
-    if (i > 1) somme += 0.5 * (g + g0) * (X - x0);
+  for (std::size_t i = 0; i < cable1.size(); ++i) {
+    const double X = cable1[i].xyz[0], g = cable1[i].sigma - 1400;
+    if (i > 0) somme += 0.5 * (g + g0) * (X - x0);
     x0 = X, g0 = g;
   }
   const double moyenne = Ep * P * f * f / (6 * EI);
   PROCHE(somme / Lp, moyenne, 0.03 * moyenne, "mean gain of cable 1");
   // Phase 3: the tension table of cable 3 stored under the phase.
-  CBJ_MOD::CBJ_LIRE_CB1_EN_BD(cb1, 3, CBJ_MOD::TAB_CB, 3, 210, t1, ier);
-  ASSERT_TRUE(t1 && ier == 0);
-  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 3, CBJ_MOD::TAB_CB, 3, t3, ier);
-  ASSERT_TRUE(t3 && ier == 0);
+  const auto cable3 = qor_test_cables::POINTS_CABLE(3, 3, 3, 210);
+  ASSERT_FALSE(cable3.empty());
   // The angle turned and the length from each anchor along the cable's
   // points; the tension the friction alone leaves, from the nearer anchor.
-  const std::int32_t n = CBJ_MOD::CBJ_NB_PT_CAB_CB1(cb1);
+  const auto n = std::int32_t(cable3.size());
   std::vector<std::array<double, 3>> xy(std::size_t(n) + 1);
   std::vector<double> sigma(std::size_t(n) + 1);
   for (std::int32_t i = 1; i <= n; ++i) {
-    CBJ_MOD::POINT_CB1 p{};
-    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, p, i, ier);
-    CBJ_MOD::POINT_CB3 q{};
-    bool ok = false;
-    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
-    xy[std::size_t(i)] = p.XYZ_POINT;
-    sigma[std::size_t(i)] = q[CBJ_MOD::SIGMA_PROB];
+    xy[std::size_t(i)] = cable3[std::size_t(i - 1)].xyz;
+    sigma[std::size_t(i)] = cable3[std::size_t(i - 1)].sigma;
   }
   // The tangent's angle at each point: given at the anchors (-0.1 and 0.1),
   // by central differences elsewhere (second order in the spacing).
@@ -713,16 +697,12 @@ TEST_F(Exemples, PostTensionedTwoSpanBeamBuiltSpanBySpan) {
   // shortens the units tensioned before the last; the mean elastic loss is
   // (n - 1) / (2 n) (Ep / E) sigma_c, the same at every point of a centred
   // cable under a uniform compression.
-  CBJ_MOD::CBJ_LIRE_CB3_EN_BD(cb3, 4, CBJ_MOD::TAB_CB, 4, t3, ier);
-  ASSERT_TRUE(t3 && ier == 0);
+  const auto cable4 = qor_test_cables::POINTS_CABLE(4, 4, 4, 210);
+  ASSERT_FALSE(cable4.empty());
   constexpr int nu = 4;
   const double sigma_c = nu * 0.0015 * 1400 / 6.0, perte = (nu - 1) / (2.0 * nu) * (Ep / 36000) * sigma_c;
-  for (std::int32_t i = 1; i <= CBJ_MOD::CBJ_NB_PT_CAB_CB3(cb3); ++i) {
-    CBJ_MOD::POINT_CB3 q{};
-    bool ok = false;
-    CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, q, i, ok);
-    PROCHE(q[CBJ_MOD::SIGMA_PROB], 1400 - perte, 1e-3 * perte, "cable 4 point " << i);
-  }
+  for (std::size_t i = 0; i < cable4.size(); ++i)
+    PROCHE(cable4[i].sigma, 1400 - perte, 1e-3 * perte, "cable 4 point " << i + 1);
   for (const auto& s : barre(PHASAGE, 4, 3, 3))
     PROCHE(s.v[0], nu * 0.0015 * (1400 - perte), 1e-4 * nu * 0.0015 * 1400, "bar 3 N at x " << s.x);
 }

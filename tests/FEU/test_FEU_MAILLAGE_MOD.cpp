@@ -1083,6 +1083,36 @@ TEST_F(MaillagePolygone, PerimetreDeMillePoints) {
   CELLULES_CONVEXES(*m);
 }
 
+// The guard of a side: a side of length L = 2h, its two inside sites at
+// L/4 and 3L/4, h/2 inside. The point of the side nearest to a site at M
+// must stay nearer to those two: at the side's middle the nearest of them
+// is (L/4)^2 + (h/2)^2 = h^2/2 away, so a site 0.6 h inside over the middle
+// (0.36 h^2) would take it, one 1.5 h inside (2.25 h^2) would not; near an
+// end the same. Turned and moved, the side gives the same answers.
+TEST(GardeDeCote, UnSiteQuiPrendraitUnPointDuCoteEstRefuse) {
+  const double h = 0.1, L = 2 * h;
+  const struct {
+    const char* id;
+    double x, d;  // along the side from A, inside distance
+    bool refuse;
+  } cas[] = {
+      {"over the middle, 0.6 h inside", L / 2, 0.6 * h, true},
+      {"over the middle, 1.5 h inside", L / 2, 1.5 * h, false},
+      {"over the start, 0.6 h inside", 0.0, 0.6 * h, true},
+      {"beyond the end, 0.9 h inside", L + 0.3 * h, 0.9 * h, false},
+  };
+  for (const double angle : {0.0, 0.5236}) {
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const std::array<double, 2> A{1.0, -2.0};
+    const auto point = [&](double x, double d) { return std::array<double, 2>{A[0] + c * x - sn * d, A[1] + sn * x + c * d}; };
+    const std::array<std::array<double, 2>, 2> sites{point(L / 4, h / 2), point(3 * L / 4, h / 2)};
+    for (const auto& k : cas) {
+      SCOPED_TRACE(std::string(k.id) + (angle == 0.0 ? "" : ", side turned by 30 degrees"));
+      EXPECT_EQ(FEU_MAILLAGE_MOD::FEU_MAILLAGE_SITE_PREND_COTE(A, point(L, 0.0), sites, point(k.x, k.d), h), k.refuse);
+    }
+  }
+}
+
 // Triangles and other outlines with sharp corners, listed in both
 // directions and at several steps: each is meshed, its cells summing to the
 // shoelace area of the outline, convex, holding their points, with closed

@@ -30,6 +30,7 @@
 #include "Graphique/DS1_LECTURE_RESULTATS_MOD.hpp"
 #include "Graphique/DS1_REDESSIN_MOD.hpp"
 #include "Graphique/DS1_SEANCE.hpp"
+#include "Graphique/DS1_X2D_MOD.hpp"
 #include "Memoire/VAKA_MOD.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "autres/UNITES_MOD.hpp"
@@ -467,6 +468,29 @@ TEST_F(CommandeEnDessin, MomentDiagramCommandAndItsRecord) {
   EXPECT_EQ(e[1].couleur, 7);
   EXPECT_EQ(e[2].type, DS1_X2B_MOD::ENR_DEFORMEE);
   EXPECT_TRUE(e[2].numeros.empty());
+}
+
+// Each drawing takes its own scale unless the user fixes one: the erase of
+// the screen (EFFACER) leaves a class's computed coefficient to the next
+// drawing, which computes it from its own values (the same as drawn first);
+// a coefficient given (COEF) stays for the class after the erase.
+TEST_F(CommandeEnDessin, AfterAnEraseEachDrawingTakesItsOwnScale) {
+  ouvrir_ecran();
+  executer("EFFORT MZ CHARG 1\n");
+  const double calcule = seance.vue.DS1_CFF_CFPDSS[5];
+  ASSERT_GT(calcule, 0.0);
+  seance.vue.DS1_CFF_CFPDSS[5] = 3 * calcule;  // as another case's would have fixed it
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 1, CAR_MOD::CAR, WB(), KB());
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[5], 0.0);
+  executer("EFFORT MZ CHARG 1\n");
+  ASSERT_FALSE(enregistrements().empty());
+  EXPECT_DOUBLE_EQ(enregistrements().back().coef, calcule);
+  executer("EFFORT MZ COEF 0.02 CHARG 1\n");
+  DS1_X2D_MOD::DS1_X2D_EFFACERECRANGRAPHIQUE(seance, 1, CAR_MOD::CAR, WB(), KB());
+  EXPECT_EQ(seance.vue.DS1_CFF_CFPDSS[5], 0.02);
+  executer("EFFORT MZ CHARG 1\n");
+  ASSERT_FALSE(enregistrements().empty());
+  EXPECT_EQ(enregistrements().back().coef, 0.02);
 }
 
 // Syntax: an effort without its component, a component the plane frame has

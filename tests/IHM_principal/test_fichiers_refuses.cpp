@@ -393,7 +393,7 @@ TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
   ASSERT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 0);
   fs::rename(dir_ / "x.qoi", dir_ / ".qoi");
   fs::rename(dir_ / "x.qod", dir_ / ".qod");
-  for (const char* nom : {"''", "'   '", "'.'"}) {
+  for (const char* nom : {"''", "'   '"}) {
     SCOPED_TRACE(nom);
     DONNEES("b.qor", std::string("PROJET ") + nom + "\nLISTER CHARG\nFINIR\n");
     EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"b.qor"}, {}, dir_ / "sortie.txt", 120), 1);
@@ -408,11 +408,12 @@ TEST_F(FichiersRefuses, ABlankProjectNameNamesNoProject) {
 }
 
 // A project name loses the white space of any kind at both of its ends, as
-// trailing blanks are lost (a tab alone is no name); a name that would make
-// hidden files (".", "..", a folder's name ending in a separator, a file
-// name starting with a dot) is refused by name (1126 at a save, 1127 at an
-// opening) and nothing is saved under it.
-TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
+// trailing blanks are lost (a tab alone is no name), and is used as typed: a
+// name whose files are hidden ones (a file name starting with a dot) is
+// taken, said so (1156); one that names a folder (".", "..", a name ending
+// in a separator) is refused by name (1126 at a save, 1127 at an opening)
+// and nothing is saved under it.
+TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndIsUsedAsTyped) {
   struct Cas {
     const char* nom;
     std::string commandes;  // after the model
@@ -420,9 +421,13 @@ TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
     std::string dit;
     std::vector<std::string> fichiers;  // the project files made, in order
   };
-  const auto refus = [](const std::string& nom, const std::string& i, const std::string& d) {
-    return nom + " : nom refuse, ses fichiers " + i + " et " + d +
-           " seraient caches (nom de fichier commencant par un point)\n";
+  const auto dossier = [](const std::string& nom) {
+    return nom + " : nom refuse : un nom de projet nomme ses fichiers, pas un dossier ('.', '..' ou un nom fini par "
+                 "/)\n";
+  };
+  const auto cache = [](const std::string& nom, const std::string& i, const std::string& d) {
+    return " attention : valeur prise ainsi : projet " + nom + " : ses fichiers " + i + " et " + d +
+           " sont caches (nom de fichier commencant par un point)\n";
   };
   const std::string non_enregistre = " erreur : projet non enregistre, le travail en cours est garde : ";
   const Cas cas[] = {
@@ -430,23 +435,30 @@ TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
       {"blancs et tabulations", "FINIR ' \ta\t '\n", 0, "=> Enregistrement projet : a\n", {"a.qod", "a.qoi"}},
       {"blanc devant", "FINIR ' b'\n", 0, "=> Enregistrement projet : b\n", {"b.qod", "b.qoi"}},
       {"point interieur", "FINIR 'c.d'\n", 0, "=> Enregistrement projet : c.d\n", {"c.d.qod", "c.d.qoi"}},
-      {"point", "FINIR '.'\n", 1, non_enregistre + refus(".", "..qoi", "..qod"), {}},
-      {"deux points", "FINIR ' .. '\n", 1, non_enregistre + refus("..", "...qoi", "...qod"), {}},
-      {"dossier", "FINIR 'sous/'\n", 1, non_enregistre + refus("sous/", "sous/.qoi", "sous/.qod"), {}},
-      {"cache", "ENREGISTRER 'sous\\.p'\n", 1, non_enregistre + refus("sous\\.p", "sous/.p.qoi", "sous/.p.qod"), {}},
+      {"point final", "FINIR 'e.'\n", 0, "=> Enregistrement projet : e.\n", {"e..qod", "e..qoi"}},
+      {"point", "FINIR '.'\n", 1, non_enregistre + dossier("."), {}},
+      {"deux points", "FINIR ' .. '\n", 1, non_enregistre + dossier(".."), {}},
+      {"dossier", "FINIR 'sous/'\n", 1, non_enregistre + dossier("sous/"), {}},
+      {"cache", "FINIR '.pont'\n", 0, cache(".pont", ".pont.qoi", ".pont.qod"), {".pont.qod", ".pont.qoi"}},
+      {"trois points", "FINIR '...'\n", 0, cache("...", "....qoi", "....qod"), {"....qod", "....qoi"}},
+      {"cache sous un dossier", "ENREGISTRER 'sous\\.p'\n", 0, cache("sous\\.p", "sous/.p.qoi", "sous/.p.qod"),
+       {".p.qod", ".p.qoi"}},
       {"ouverture", "FINIR\n", 1,
-       " erreur : ouverture du projet impossible, le travail en cours est garde : " + refus(".", "..qoi", "..qod"),
-       {}},
+       " erreur : ouverture du projet impossible, le travail en cours est garde : " + dossier(".."), {}},
+      // The new project named, FINIR's question unanswered: nothing saved.
+      {"ouverture cachee", "FINIR\n", 0, cache("...", "....qoi", "....qod"), {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "sous");
-    const bool ouverture = std::string(c.nom) == "ouverture";
-    DONNEES("a.qor", (ouverture ? "PROJET ' .. '\n" : "") + std::string(POUTRE) + c.commandes);
+    const std::string projet = std::string(c.nom) == "ouverture"          ? "PROJET ' .. '\n"
+                               : std::string(c.nom) == "ouverture cachee" ? "PROJET '...'\n"
+                                                                          : "";
+    DONNEES("a.qor", projet + std::string(POUTRE) + c.commandes);
     EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), c.code);
     sortie_ = LIRE(dir_ / "sortie.txt");
-    EXPECT_EQ(COMPTER(sortie_, c.dit), 1u) << sortie_;
+    EXPECT_GE(COMPTER(sortie_, c.dit), 1u) << sortie_;
     std::vector<std::string> faits;
     for (const fs::path& d : {dir_, dir_ / "sous"})
       for (const auto& e : fs::directory_iterator(d)) {
@@ -456,6 +468,61 @@ TEST_F(FichiersRefuses, AProjectNameLosesItsWhiteSpaceAndAHiddenOneIsRefused) {
     std::sort(faits.begin(), faits.end());
     EXPECT_EQ(faits, c.fichiers);
   }
+}
+
+// Something named qor.par in the working folder that is no parameter file
+// one may read (a folder, a FIFO, a device, a broken link, a file the user
+// may not read) is named with why, and the program's own file is taken,
+// said; the run goes on with it.
+TEST_F(FichiersRefuses, AParameterFileThatCannotBeReadIsNamedAndTheProgramsTaken) {
+  const struct {
+    const char* genre;
+    const char* dit;
+  } cas[] = {
+      {"dossier", "un repertoire, pas un fichier de parametres"},
+      {"tube", "un tube (fifo), pas un fichier de parametres"},
+      {"peripherique", "un peripherique, pas un fichier de parametres"},
+      {"lien casse", "un lien symbolique vers un fichier absent"},
+      {"mode 0000", "illisible (Permission denied)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.genre);
+    const std::string genre = c.genre;
+    if (genre == "mode 0000" && !UTILISATEUR_ORDINAIRE()) {
+      std::cout << "[  SKIPPED ] mode 0000: " << SANS_UTILISATEUR << "\n";
+      continue;
+    }
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path par = dir_ / "qor.par";
+    if (genre == "dossier") fs::create_directories(par);
+    if (genre == "tube") ASSERT_EQ(::mkfifo(par.c_str(), 0644), 0);
+    if (genre == "peripherique") fs::create_symlink("/dev/zero", par);
+    if (genre == "lien casse") fs::create_symlink("nulle_part", par);
+    if (genre == "mode 0000") {
+      DONNEES("qor.par", LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par"));
+      fs::permissions(par, fs::perms::none);
+    }
+    DONNEES("d.qor", std::string("LISTING 'd.lis'\n") + POUTRE + "LISTER CHARG\nFINIR\n");
+    EXPECT_EQ(PASSER("d.qor"), 0) << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, " Fichier parametres qor.par du repertoire courant : " + std::string(c.dit) +
+                                   " : celui du programme est pris : "),
+              1u)
+        << sortie_;
+    EXPECT_EQ(COMPTER(sortie_, "introuvable"), 0u) << sortie_;
+    EXPECT_NE(LIRE(dir_ / "d.lis").find("marqueur"), std::string::npos);
+  }
+}
+
+// LIRE with a name of blanks alone says the name is empty, as the other
+// commands that take a file name do; a missing file is named.
+TEST_F(FichiersRefuses, LireNamesWhatWasTyped) {
+  DONNEES("a.qor", "LIRE ''\nLIRE '   '\nLIRE 'absent'\nFINIR\n");
+  EXPECT_EQ(essai_qor::LANCER_QOR(dir_, {"a.qor"}, {}, dir_ / "sortie.txt", 120), 1);
+  sortie_ = LIRE(dir_ / "sortie.txt");
+  EXPECT_EQ(COMPTER(sortie_, " erreur : fichier non trouve : nom de fichier vide\n"), 2u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : fichier non trouve : absent\n"), 1u) << sortie_;
+  EXPECT_EQ(COMPTER(sortie_, " erreur : fichier non trouve\n"), 0u) << sortie_;
 }
 
 // The copies a save or an opening killed by the system left in the run

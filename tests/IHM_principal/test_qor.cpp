@@ -393,6 +393,61 @@ TEST_F(Programme, ParameterFileFaultsStopTheStartWithCodeTwo) {
   EXPECT_EQ(EXECUTER({"x.qor"}), 0) << sortie_;
 }
 
+// A record of the drawing section (the last 65 records of qor.par, read by
+// PARAMDESSIN and by a DESSIN without one) longer than the file's limit is
+// refused as at start-up, named by its number in the file: DESSIN stays
+// closed (2283), PARAMDESSIN ends the run (1080); the same record within
+// the limit is read.
+TEST_F(Programme, ADrawingRecordPastTheLimitIsRefusedByNumber) {
+  const std::string par = LIRE(std::string(QOR_RUNTIME_DIR) + "/qor.par");
+  std::vector<std::string> enregs;
+  {
+    std::istringstream f(par);
+    for (std::string l; std::getline(f, l);) enregs.push_back(l);
+  }
+  ASSERT_GT(enregs.size(), 65u);
+  const std::size_t n = enregs.size();
+  const std::string modele = "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 10. 0.\nBARRE\n1 1 2\n";
+  struct Cas {
+    std::size_t enreg;  // 1-based
+    std::size_t longueur;
+    const char* commandes;
+    const char* message;  // "" : read
+  } cas[] = {
+      {n - 47, 1025, "DESSIN\nFINIR\n", "erreur : DESSIN sans PARAMDESSIN : parametres de dessin de qor.par illisibles"},
+      {n, 100000, "PARAMDESSIN\nFINIR\n", "erreur : probleme lecture du fichier parametres"},
+      {n - 47, 1024, "DESSIN\nFINIR\n", ""},
+  };
+  // Without a display: the window is drawn in memory, nothing waits.
+  const char* ecran = std::getenv("DISPLAY");
+  const std::string garde = ecran ? ecran : "";
+  ::unsetenv("DISPLAY");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.enreg) + " " + std::to_string(c.longueur));
+    std::string t;
+    for (std::size_t k = 0; k < n; ++k) {
+      std::string l = enregs[k];
+      if (k + 1 == c.enreg) l.resize(std::max(c.longueur, l.size()), ' ');
+      t += l + "\n";
+    }
+    DONNEES("qor.par", t);
+    DONNEES("x.qor", modele + c.commandes);
+    const int code = EXECUTER({"x.qor"});
+    const std::string dit = " qor.par : enregistrement " + std::to_string(c.enreg) +
+                            " : ligne trop longue : plus de 1024 caracteres\n";
+    if (*c.message) {
+      EXPECT_NE(code, 0) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, dit), 1u) << sortie_;
+      EXPECT_NE(sortie_.find(c.message), std::string::npos) << sortie_;
+    } else {
+      EXPECT_EQ(code, 0) << sortie_;
+      EXPECT_EQ(COMPTER(sortie_, "trop longue"), 0u) << sortie_;
+    }
+  }
+  if (ecran) ::setenv("DISPLAY", garde.c_str(), 1);
+  fs::remove(dir_ / "qor.par");
+}
+
 // Memory exhausted with the input a pipe that stays open: the program says
 // so and stops without waiting for an Enter that will never come.
 TEST_F(Programme, ExhaustionDoesNotWaitForEnterWhenInputIsNoTerminal) {
@@ -1013,6 +1068,7 @@ TEST_F(Programme, AMaterialSavedInAProjectIsListedByAnotherRun) {
       "  . Coefficient de Poisson :  0.20000    ",
       "  . Poids volumique        :   25.000    ",
       "  . Coef. dilat. thermique :  0.10000E-04",
+      "     . acceleration               :  9.8100    ",  // the masses' g, the law's 9.81
       "",
   };
   EXPECT_EQ(LIGNES_ENTRE(lis, " --- MATERIAU :", "CONSTANTES DES MATERIAUX"), page) << lis;
@@ -1682,11 +1738,13 @@ TEST_F(Programme, CablesAndDevicesComeBackWithTheProject) {
                         "  . Section du cable :  0.18000E-02\n", "  . Tension :   1488.0    \n",
                         "  . Rentree du cone d'ancrage :  0.60000E-02\n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
-  // The tension table's results: the transmission coefficient is
-  // exp(-(0.18 x deviation + 0.002 x length)) = exp(-(0.18 x 0.65465 + 0.002 x 40.124)).
+  // The tension table's results: the deviation is the turning of the trace,
+  // through the inflections of its spline between the trace points (a sum
+  // of the spline's tangent changes every 0.5 mm gives 0.658302), and the
+  // transmission coefficient exp(-(0.18 x 0.65830 + 0.002 x 40.124)).
   EXPECT_EQ(COMPTER(sortie_, "non disponible dans cette version"), 0u) << sortie_;
-  for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65465    \n",
-                        " . Coefficient de transmission :  0.82030    \n"})
+  for (const char* l : {" . Longueur :   40.124    \n", " . Deviation angulaire totale  :  0.65830    \n",
+                        " . Coefficient de transmission :  0.81976    \n"})
     EXPECT_EQ(COMPTER(lis, l), 1u) << l << lis;
 }
 
@@ -2071,8 +2129,12 @@ TEST_F(Programme, WhereACommandOfSeveralLinesEnds) {
   } cas[] = {
       {"noeud", "RESULTATS CHARG 1 APPUI TOUT\nNOEUD 5 20 0\nFINIR\n",
        {" attention : NOEUD lu comme suite de RESULTATS ; si c est une commande, ecrire FIN seul sur la ligne d avant\n NOEUD 5 20 0\n"}, {}},
+      // A line whose words a request may all take goes on with it, said; a
+      // line holding a word no request takes (DX) is the next command, the
+      // requests before it listed.
       {"barre et appui", "RESULTATS CHARG 1 NOEUD 1\nBARRE 2\nAPPUI 1 NOEUD 1 DX DY\nFINIR\n",
-       {"attention : BARRE lu comme suite de RESULTATS", "attention : APPUI lu comme suite de RESULTATS"}, {}},
+       {"attention : BARRE lu comme suite de RESULTATS", "--- RESULTATS DU CHARGEMENT :        1 ---"},
+       {"attention : APPUI lu comme suite de RESULTATS", " erreur :"}},
       // FIN ends the listing: the line after it defines node 5.
       {"fin", "RESULTATS CHARG 1 APPUI TOUT\nFIN\nNOEUD\n5 20 0\nLISTER NOEUD\nFINIR\n",
        {"\n          5   20.0000000"}, {"lu comme suite", " erreur :"}},
@@ -2129,6 +2191,28 @@ TEST_F(Programme, ResultsWordsThatAreCommandsWarnAfterARequest) {
     }
     EXPECT_EQ(sortie_.find(" erreur :"), std::string::npos) << sortie_;
   }
+}
+
+// A spectrum defined on the line after RESULTATS MODE FREQUENCES, without
+// FIN: its words (EUROCODE, CQC) are none of a request's, so the line ends
+// the request and defines the spectrum and its case, which run; the modes
+// are listed before it.
+TEST_F(Programme, ASpectrumAfterAModeRequestIsDefined) {
+  std::string modele = LIRE(fs::path(QOR_SOURCE_DIR) / "examples" / "modes.qor");
+  modele = modele.substr(0, modele.find("RESULTATS\n"));
+  DONNEES("m.qor", modele + "LISTING 'm.lis'\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\nRESULTATS MODE FREQUENCES\n"
+                            "SPECTRE 1 EUROCODE HORIZONTALE AX 2.0 SOL 1.2 PERIODE 0.15 0.5 2. 4.\n"
+                            "  VERTICALE AX 1.8 PERIODE 0.05 0.15 1. 4.\n"
+                            "SPECTRE 10 CQC SPECTRE 1 VALEUR X 1. Y 0. QUADRATIQUE\nEXECUTER SPECT\n"
+                            "RESULTATS SPECT 10 APPUI\nFIN\nFINIR\n");
+  EXPECT_EQ(EXECUTER({"m.qor"}), 0) << sortie_;
+  EXPECT_EQ(sortie_.find("lu comme suite"), std::string::npos) << sortie_;
+  const std::string l = LIRE(dir_ / "m.lis");
+  const std::size_t modes = l.find("--- RESULTATS DU MODE PROPRE :        1 ---");
+  const std::size_t spectre = l.find("--- RESULTATS REPONSE SPECTRALE :       10 ---");
+  ASSERT_NE(modes, std::string::npos) << l;
+  ASSERT_NE(spectre, std::string::npos) << l;
+  EXPECT_LT(modes, spectre);
 }
 
 // The settings of a mode run given with EXECUTER MODE reach it: the count,

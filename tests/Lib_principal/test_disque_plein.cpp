@@ -77,7 +77,13 @@ TEST(DisquePlein, ARunThatFillsTheDiskSaysSo) {
   const std::string& console = p.console;
   if (p.code == 77) GTEST_SKIP() << "no memory file system could be mounted";
   EXPECT_EQ(p.code, 1) << console;
-  EXPECT_NE(console.find(" erreur, calcul temporel : BD insuffisante"), std::string::npos) << console;
+  // Where the disk fills (a step's record, or the history's entity as it
+  // is closed) depends on when the base's cache writes its pages: either
+  // way the history is said not stored.
+  EXPECT_TRUE(console.find(" erreur, calcul temporel : BD insuffisante") != std::string::npos ||
+              console.find("attention : les resultats historique  :         1 ne sont pas en base de donnees") !=
+                  std::string::npos)
+      << console;
   EXPECT_NE(console.find(" erreur : disque plein, resultats du calcul non enregistres : V.E.L.D."), std::string::npos)
       << console;
   EXPECT_NE(console.find("(erreur systeme : No space left on device)"), std::string::npos) << console;

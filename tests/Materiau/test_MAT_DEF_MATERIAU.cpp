@@ -245,6 +245,19 @@ TEST_F(DefMateriauEspace, PerFibreRowsOfASpaceFrame) {
   EXPECT_EQ(*stocke(1).TAB_RATIO_AS_SUR_ABETON, (std::vector<double>(4, 0.0)));
 }
 
+// A space frame's four fibres take a row of four values, one each, and the
+// item after them on the line is read: the last value (read as the row's
+// fourth) was given back to the line and taken for a stray number, a
+// syntax error on a right row. Fewer values: the last holds for the rest.
+TEST_F(DefMateriauEspace, ARowOfFourValues) {
+  EXPECT_EQ(executer("MATERIAU 2\nHYGROMETRIE 50 55 80 85 H0 300\nRETRAIT EC2 RETFINAL 4E-4 3E-4 2E-4 1E-4\n"), "");
+  EXPECT_EQ(*stocke(2).TAB_HYGROMETRIE, (std::vector<double>{50, 55, 80, 85}));
+  EXPECT_EQ(*stocke(2).TAB_RAYON_MOYEN_EN, (std::vector<double>{300, 300, 300, 300}));
+  EXPECT_EQ(*stocke(2).TAB_PARAM_RETRAIT, (std::vector<double>{4E-4, 3E-4, 2E-4, 1E-4}));
+  EXPECT_EQ(executer("MATERIAU 3\nHYGROMETRIE 50 80\n"), "");
+  EXPECT_EQ(*stocke(3).TAB_HYGROMETRIE, (std::vector<double>{50, 80, 80, 80}));
+}
+
 TEST_F(DefMateriau, RedefinitionChangesOnlyWhatItStates) {
   ASSERT_EQ(
       executer("MATERIAU 3 'AVANT'\nYOUNG EC2 MPA FCK 35 POISSON 0.25 HYGROMETRIE 60 65\nCONDUCTIVITE 1.6\n"), "");

@@ -101,6 +101,9 @@ class ListeMateriaux : public Materiaux {
         "  . Rayon moyen (en cm)          :   10.000    ",
         "  . Rapport acier passif/beton   :  0.10000E-01",
         "  . Eau absorbee par les granulats legers (l/m3) :   120.00    ",
+        // The acceleration the masses from the unit weight take, shown
+        // with a unit weight even without a damping number.
+        B(5) + ". acceleration               :  9.8100    ",
         "",
     };
   }

@@ -180,11 +180,29 @@ TEST_F(Appuis, Refusals) {
   EXPECT_EQ(rigide(2).dirs, (std::vector<int>{1, 0, 0}));
 }
 
+// A rigid support keeps the global axes: its angle is dropped, said with
+// the supports of the line and the way to turn one (an elastic support in
+// its axes, its stiffness where the rigid one blocks).
 TEST_F(Appuis, RigidSupportRotationIsIgnored) {
-  structure("PLAN");
-  const auto sortie = executer("APPUI\n1 NOEUD 1 ANGLE 0.5 DX\n");
-  EXPECT_EQ(compter(sortie, "attention : rotation d'appui rigide ignoree"), 1);
-  EXPECT_EQ(rigide(1).dirs, (std::vector<int>{1, 0, 0}));
+  const struct {
+    const char* ligne;
+    const char* message;
+  } cas[] = {
+      {"1 NOEUD 1 ANGLE 0.5 DX", "attention : rotation d'appui rigide ignoree : appui 1, ANGLE 0.5 (les axes d'un appui "
+                                 "rigide restent les axes globaux ; un appui tourne se donne elastique dans ses axes : "
+                                 "ANGLE 0.5 DIAGONALE k 0 0, k grand devant la raideur de la structure)\n"},
+      {"1, 2 NOEUD 1, 2 ANGLE 0.25 DY RZ", "attention : rotation d'appui rigide ignoree : appuis 1, 2, ANGLE 0.25 (les "
+                                          "axes d'un appui rigide restent les axes globaux ; un appui tourne se donne "
+                                          "elastique dans ses axes : ANGLE 0.25 DIAGONALE 0 k k, k grand devant la "
+                                          "raideur de la structure)\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    structure("PLAN");
+    const auto sortie = executer(std::string("APPUI\n") + c.ligne + "\n");
+    EXPECT_EQ(compter(sortie, c.message), 1) << sortie;
+    EXPECT_EQ(rigide(1).dirs[0], std::string(c.ligne).find("DX") != std::string::npos ? 1 : 0);
+  }
 }
 
 TEST_F(Appuis, Activation) {

@@ -100,9 +100,13 @@ TEST_F(ExcArtBeta, SpaceHinges) {
   structure("ESPACE");
   executer("ARTICULATION\n1 ORIGINE RY RZ\n");
   EXPECT_EQ(art(1), (std::pair<int, int>{1, 0}));
+  // The end hinged too: nothing replaced, nothing said.
   const auto sortie = executer("ARTICULATION\n1 EXTREMITE RZ\n");
-  EXPECT_EQ(compter(sortie, "attention : redefinition des articulations de la barre :"), 1);
+  EXPECT_EQ(compter(sortie, "attention : redefinition des articulations de la barre :"), 0) << sortie;
   EXPECT_EQ(art(1), (std::pair<int, int>{1, 3}));  // the origin keeps its hinge
+  // The origin's release about y dropped: replaced, said.
+  EXPECT_EQ(compter(executer("ARTICULATION\n1 ORIGINE RZ\n"), "attention : redefinition des articulations de la barre :"), 1);
+  EXPECT_EQ(art(1), (std::pair<int, int>{3, 3}));
   executer("ARTICULATION\n2 ORIGINE RY\n");
   EXPECT_EQ(art(2), (std::pair<int, int>{2, 0}));
 }
@@ -116,6 +120,32 @@ TEST_F(ExcArtBeta, PlaneHinges) {
   const auto sortie = executer("ARTICULATION\n2 ORIGINE RY\n");
   EXPECT_EQ(compter(sortie, "attention : articulation : Ry ignoree"), 1);
   EXPECT_EQ(art(2), (std::pair<int, int>{0, 0}));
+}
+
+// A release given in two lines, one an end, keeps both and says nothing; a
+// release given again the same says nothing; one removed or changed is a
+// redefinition, said with the bar's number.
+TEST_F(ExcArtBeta, HingesWarnOnlyWhereAReleaseIsReplaced) {
+  const struct {
+    const char* lignes;
+    std::pair<int, int> articulations;
+    int redefinitions;
+  } cas[] = {
+      {"1 ORIGINE RZ\n1 EXTREMITE RZ\n", {1, 1}, 0},
+      {"1 EXTREMITE RZ\n1 ORIGINE RZ\n", {1, 1}, 0},
+      {"1 ORIGINE RZ\n1 ORIGINE RZ EXTREMITE RZ\n", {1, 1}, 0},
+      {"1 ORIGINE RZ EXTREMITE RZ\n1 ORIGINE\n", {0, 1}, 1},
+      {"1 ORIGINE RZ\n1 ORIGINE EXTREMITE RZ\n", {0, 1}, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    structure("PLAN");
+    const auto sortie = executer(std::string("ARTICULATION\n") + c.lignes);
+    EXPECT_EQ(compter(sortie, "attention : redefinition des articulations de la barre :         1"),
+              c.redefinitions)
+        << sortie;
+    EXPECT_EQ(art(1), c.articulations);
+  }
 }
 
 TEST_F(ExcArtBeta, GridHingeReleasesAboutY) {

@@ -60,7 +60,10 @@ TEST_F(NoeudsBarres, RedefinedNodeWarnsOnce) {
 TEST_F(NoeudsBarres, NodeMaximumDropsTheRestOfTheLine) {
   plan(2);
   const auto sortie = executer("NOEUD\n1, 2, 3, 4 Z 1\n");
-  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint"), 1);
+  EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint : noeud 3 (2 au plus, premier nombre de "
+                            "STRUCTURE)\n"),
+            1)
+      << sortie;
   EXPECT_EQ(compter(sortie, "ignoree"), 0);  // the flag warnings are dropped too
   EXPECT_EQ(MDL_NB_NOEUD, 2);
 }
@@ -283,3 +286,23 @@ TEST_F(NoeudsBarres, LinesOfADataFile) {
   for (const char* ligne : {"Ligne :     8 ", "Ligne :     9 ", "Ligne :    15 "})
     EXPECT_EQ(compter(sortie, ligne), 2) << ligne << "\n" << sortie;
 }
+
+namespace {
+
+// The node past the maximum is named wherever it would be made: by NOEUD,
+// as a bar's end, as a support's node.
+TEST_F(NoeudsBarres, TheNodePastTheMaximumIsNamed) {
+  for (const std::string lignes : {"NOEUD\n1 0 0\n2 1 0\n7 2 0\n", "BARRE\n1 1 2\n2 2 7\n",
+                                   "NOEUD\n1 0 0\n2 1 0\nAPPUI\n1 NOEUD 7 DY\n"}) {
+    SCOPED_TRACE(lignes);
+    plan(2);
+    const auto sortie = executer(lignes);
+    EXPECT_EQ(compter(sortie, "erreur : nombre maximum de noeud atteint : noeud 7 (2 au plus, premier nombre de "
+                              "STRUCTURE)\n"),
+              1)
+        << sortie;
+    EXPECT_EQ(MDL_NB_NOEUD, 2);
+  }
+}
+
+}  // namespace

@@ -244,6 +244,135 @@ TEST(PREC_CALCUL_PERTEINST, FrottementLeLongDUneParabole) {
   }
 }
 
+// The deviation of a trace is the turning of its curve (the change of its
+// tangent), whatever the step; so are the tensions at the trace points.
+// Traces given as spline data with t = x, so that each segment's cubic is
+// the curve z(x) that its end values and slopes give: a parabola when the
+// rise is the mean slope times the width, otherwise a cubic, whose
+// inflection (z'' = 0 at mid-width when both slopes are equal) turns the
+// tangent up to z'max = s + 1.5 (Δ/h - s) and back. Closed forms: a plane
+// curve turns by Σ |atan z'(b) - atan z'(a)| over its parts between
+// inflections. A curve that leaves its plane (y = 0.01 x², z = -0.0005 x³)
+// turns by ∫ |r' × r''| / |r'|² dx, by Simpson's rule on 200000 intervals.
+// Steps 0.5 to 0.01; jack at the origin, μ = 0.18, k = 0.002: the tension
+// at each trace point is P0 exp(-(μ θ + k s)), θ the turning from the
+// origin, s the length of the pieces to it.
+TEST(PREC_CALCUL_PERTEINST, DeviationIndependanteDuPas) {
+  struct Noeud {
+    double x, z, pente;
+  };
+  // Knots of a chain of segments; θ at each knot, the closed form.
+  struct Cas {
+    const char* nom;
+    std::vector<Noeud> noeuds;
+    std::vector<double> theta;
+  };
+  auto chaine = [](const char* nom, std::vector<std::pair<double, double>> xs, std::vector<double> montees) {
+    Cas c{nom, {}, {}};
+    double z = 0, theta = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      if (i > 0) {
+        const double h = xs[i].first - xs[i - 1].first, s0 = xs[i - 1].second, s1 = xs[i].second;
+        // A rise given (a cubic of equal end slopes s) or the parabola's.
+        const double dz = montees[i - 1] != 0 ? montees[i - 1] : h * (s0 + s1) / 2;
+        if (montees[i - 1] != 0) {
+          const double zmax = s0 + 1.5 * (dz / h - s0);
+          theta += 2 * std::abs(std::atan(zmax) - std::atan(s0));
+        } else {
+          theta += std::abs(std::atan(s1) - std::atan(s0));
+        }
+        z += dz;
+      }
+      c.noeuds.push_back({xs[i].first, z, xs[i].second});
+      c.theta.push_back(theta);
+    }
+    return c;
+  };
+  const Cas cas[] = {
+      chaine("parabole", {{0, 0.12}, {30, -0.12}}, {0}),
+      chaine("paraboles, inflexions aux points", {{0, -0.0933}, {6, 0}, {10.5, 0.1244}, {15, 0}, {20, -0.112}},
+             {0, 0, 0, 0}),
+      // The slab's trace: its inflection at 10.5 between the points 10 and 11.
+      chaine("paraboles, inflexion entre deux points",
+             {{0, -0.0933}, {6, 0}, {10, 0.11062}, {11, 0.11062}, {15, 0}, {20, -0.112}}, {0, 0, 0.117530, 0, 0}),
+  };
+  const double mu = 0.18, k = 0.002, P0 = 1400;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Trace tr;
+    for (const Noeud& n : c.noeuds) tr.AJOUTER(n.x, {n.x, 0, n.z}, {1, 0, n.pente});
+    for (const double pas : {0.5, 0.25, 0.1, 0.05, 0.01}) {
+      SCOPED_TRACE(pas);
+      const Decoupage r = Decouper(tr, pas, mu, k);
+      ASSERT_EQ(r.ier, 0);
+      // The angle of two unit tangents α apart is known to 1e-16 / α: 1e-13
+      // for a piece of the finest step, 1e-10 over its 3000 pieces.
+      EXPECT_NEAR(r.deviation, c.theta.back(), 1e-10);
+      const Profil p = Tendre(1, 195000, {P0, P0}, {0, 0}, r.lg, r.frot);
+      ASSERT_EQ(p.ier, 0);
+      double s = 0;
+      std::size_t n = 1;
+      for (int i = 1; i <= r.n; ++i) {
+        s += r.lg[std::size_t(i - 1)];
+        if (n < c.noeuds.size() && std::abs(r.pts[3 * std::size_t(i)] - c.noeuds[n].x) < 1e-9) {
+          EXPECT_NEAR(p.sigma[std::size_t(i)], P0 * std::exp(-(mu * c.theta[n] + k * s)), 1e-9 * P0)
+              << "x = " << c.noeuds[n].x;
+          ++n;
+        }
+      }
+      EXPECT_EQ(n, c.noeuds.size()) << "every trace point is a point of the cut";
+    }
+  }
+  {
+    // A plane cubic r = A t³ + B t² + C t (t in [0, 10]) whose curvature
+    // x' z'' - z' x'' = 0.001 (t - 3)(t - 7) changes sign twice within its
+    // one segment: A = (0.01, -1/600), B = (-0.163, 0.0105), C = (1, 0)
+    // in x, z. Reference: the sum of |Δ atan2(z', x')| over 200000 samples.
+    SCOPED_TRACE("deux inflexions dans un segment");
+    const std::array<double, 2> A{0.01, -1.0 / 600}, B{-0.163, 0.0105}, C{1, 0};
+    auto r = [&](int c, double t) { return ((A[c] * t + B[c]) * t + C[c]) * t; };
+    auto d = [&](int c, double t) { return (3 * A[c] * t + 2 * B[c]) * t + C[c]; };
+    Trace tr;
+    tr.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+    tr.AJOUTER(10, {r(0, 10), 0, r(1, 10)}, {d(0, 10), 0, d(1, 10)});
+    const int m = 200000;
+    double theta = 0, avant = 0;
+    for (int i = 1; i <= m; ++i) {
+      const double t = 10.0 * i / m, a = std::atan2(d(1, t), d(0, t));
+      theta += std::abs(a - avant);
+      avant = a;
+    }
+    for (const double pas : {0.5, 0.25, 0.1, 0.05, 0.01}) {
+      SCOPED_TRACE(pas);
+      const Decoupage c = Decouper(tr, pas, mu, k);
+      ASSERT_EQ(c.ier, 0);
+      EXPECT_NEAR(c.deviation, theta, 1e-8);
+    }
+  }
+  {
+    SCOPED_TRACE("hors d'un plan");
+    Trace tr;
+    tr.AJOUTER(0, {0, 0, 0}, {1, 0, 0});
+    tr.AJOUTER(10, {10, 1, -0.5}, {1, 0.2, -0.15});
+    auto courbure = [](double x) {
+      const std::array<double, 3> d1{1, 0.02 * x, -0.0015 * x * x}, d2{0, 0.02, -0.003 * x};
+      const std::array<double, 3> w{d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
+                                    d1[0] * d2[1] - d1[1] * d2[0]};
+      return std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]) / (d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2]);
+    };
+    const int m = 200000;
+    double theta = courbure(0) + courbure(10);
+    for (int i = 1; i < m; ++i) theta += courbure(10.0 * i / m) * (i % 2 ? 4 : 2);
+    theta *= 10.0 / m / 3;
+    for (const double pas : {0.5, 0.25, 0.1, 0.05, 0.01}) {
+      SCOPED_TRACE(pas);
+      const Decoupage r = Decouper(tr, pas, mu, k);
+      ASSERT_EQ(r.ier, 0);
+      EXPECT_NEAR(r.deviation, theta, 1e-10);
+    }
+  }
+}
+
 // ---- tension at the anchorages --------------------------------------------------
 
 TEST(PREC_CALCUL_PERTEINST, AllongementSansRecul) {

@@ -64,11 +64,11 @@ TEST_F(Tensions, RegularAbscissaeOfACableOfTenPointThreeMetres) {
   ASSERT_EQ(lu.size(), 14u);  // header, 12 abscissae, the closing blank line
   EXPECT_EQ(lu[0], "  Cable       X           Y           Z          Tension      Var.Tension");
   // Between 0 and 5 the tension falls by 20 a metre; after 5, by 100/5.3.
-  EXPECT_EQ(lu[1], ligne(0, 1000, 1000 - 1200));
-  EXPECT_EQ(lu[2], ligne(1, 980, 980 - 1200));
-  EXPECT_EQ(lu[6], ligne(5, 900, 900 - 1200));
-  EXPECT_EQ(lu[11], ligne(10, 900 - 100 * 5 / 5.3, 900 - 100 * 5 / 5.3 - 1200));
-  EXPECT_EQ(lu[12], ligne(10.3, 800, 800 - 1200));
+  EXPECT_EQ(lu[1], ligne(0, 1000, 1000 - 1200.7));
+  EXPECT_EQ(lu[2], ligne(1, 980, 980 - 1200.7));
+  EXPECT_EQ(lu[6], ligne(5, 900, 900 - 1200.7));
+  EXPECT_EQ(lu[11], ligne(10, 900 - 100 * 5 / 5.3, 900 - 100 * 5 / 5.3 - 1200.7));
+  EXPECT_EQ(lu[12], ligne(10.3, 800, 800 - 1200.7));
   EXPECT_EQ(lu[13], "");
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(entete, !QOR_PARAMETRES_MOD::LST_ENTETE_UNIQUE);
@@ -91,7 +91,7 @@ TEST_F(Tensions, RelativeAbscissaeSheathingAndFire) {
   // total tension under fire, half the tension.
   EXPECT_EQ(lu[0], ligne(0, 0, 0));
   EXPECT_EQ(lu[1], ligne(1.03, 0, 0));
-  EXPECT_EQ(lu[2], ligne(5.15, 450 - 50 * 0.15 / 5.3, 450 - 50 * 0.15 / 5.3 - 1200));
+  EXPECT_EQ(lu[2], ligne(5.15, 450 - 50 * 0.15 / 5.3, 450 - 50 * 0.15 / 5.3 - 1200.7));
   EXPECT_EQ(lu[3], ligne(10.3, 0, 0));
   // A load case: five columns; another case: nothing stored, nothing listed.
   tables(TAB_CH, 2);
@@ -136,8 +136,8 @@ TEST_F(Tensions, AnAbscissaAtTheLengthButForRoundOffIsOnTheCable) {
   bool entete = false;
   const auto lu = liste(4, 4, entete);
   ASSERT_EQ(lu.size(), 3u);
-  EXPECT_EQ(lu[0], ligne(5.15, 900, 900 - 1200));
-  EXPECT_EQ(lu[1], ligne(10.3, 800, 800 - 1200));
+  EXPECT_EQ(lu[0], ligne(5.15, 900, 900 - 1200.7));
+  EXPECT_EQ(lu[1], ligne(10.3, 800, 800 - 1200.7));
 }
 
 TEST_F(Tensions, TablesOfAStateStoredFromTheCurrentOnes) {

@@ -49,6 +49,11 @@ const CasLoi CAS_LOI[] = {
     // secant (1e-8 - 10) / 0.01 < 0 is bounded at 0 (a stiffness never
     // negative); the plastic displacement stays.
     {"secante_bornee_a_zero", false, true, 0.03, 1000, 1000, 10, 0.02, 0.01, 1e-8, 0, 0.01},
+    // Yielded at u = 0.02 in the last solve (Ks = 10 / 0.02 = 500), now at
+    // u = 0.015, still past its yield displacement 0.01: it stays at the
+    // limit, R = 10, Ksec = 10 / 0.015, p = 0.015 - 0.01 (the last secant
+    // would give 7.5, below the limit, and send it back to K0).
+    {"secante_molle_reste_plastique", true, true, 0.015, 1000, 500, 10, 0, 0, 10, 10 / 0.015, 0.005},
     // A spring of no stiffness is linear: R = 0, Ksec = 0.
     {"raideur_nulle", true, true, 0.02, 0, 0, 10, 0, 0, 0, 0, 0},
 };

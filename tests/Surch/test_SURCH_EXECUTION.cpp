@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -259,28 +260,79 @@ FINIR
 // A grid deck of three lines 3 m apart, spans of 10 m, its deck the middle
 // line, on supports at the lines' ends whose lines make the angle t with
 // the axis's normal (the side lines' ends moved by 3 tan t along the
-// axis): the run says a skew deck's support lines with their angle (each
-// load goes to the axis at its own abscissa, e tan t from where it stands
-// along the span for those supports), and says nothing of a square deck.
+// axis, joined by end cross beams): the run says a skew deck's support
+// lines with their angle (each load goes to the axis at its own abscissa,
+// e tan t from where it stands along the span for those supports), and
+// says nothing of a square deck.
+std::string trois_files(double biais) {
+  const double d = 3.0 * std::tan(biais * std::acos(-1.0) / 180.0);
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE 6 7 6\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 " << d
+    << " 3.\n4 " << 10 + d << " 3.\n5 " << -d << " -3.\n6 " << 10 - d
+    << " -3.\nBARRE\n1 1 2\n2 3 4\n3 5 6\n4 5 1\n5 1 3\n6 6 2\n7 2 4\nCARAC\nTOUT IX 0.1 IY 0.5 VZ 0.5 WZ 0.5\n"
+    << essai_surch::BETON << "APPUI\n1 NOEUD 1 DZ\n2 NOEUD 2 DZ\n3 NOEUD 3 DZ\n4 NOEUD 4 DZ\n5 NOEUD 5 DZ\n6 NOEUD 6 DZ\n"
+    << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1\nZONES\n1 LARG 6.0\n";
+  return o.str();
+}
+
+// Two girders 4 m apart, the second's nodes moved by 4 tan t along the
+// span, cross beams joining them: the support lines 1-3 and 2-4 at t.
+std::string deux_poutres(double biais) {
+  const double d = 4.0 * std::tan(biais * std::acos(-1.0) / 180.0);
+  std::ostringstream o;
+  o << std::setprecision(15) << "LISTING 'donnees.lis'\nSTRUCTURE 6 7 4\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n"
+    << "3 20. 0.\n4 " << d << " 4.\n5 " << 10 + d << " 4.\n6 " << 20 + d << " 4.\n"
+    << "BARRE\n1 1 2\n2 2 3\n3 4 5\n4 5 6\n5 1 4\n6 2 5\n7 3 6\nCARAC\nTOUT IX 0.3 IY 0.5 VZ 0.5 WZ 0.5\n"
+    << essai_surch::BETON << "APPUI\n1 NOEUD 1 DZ RX\n2 NOEUD 3 DZ\n3 NOEUD 4 DZ\n4 NOEUD 6 DZ\n"
+    << "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1, 2\nZONES\n1 LARG 3.0\n";
+  return o.str();
+}
+
+// A straight deck of two spans of 10 m on the axis, its end supports on it,
+// its middle one on a single bearing 2 m off the axis at the end of a
+// cross beam: that bearing is alone on its line, square to the axis (it
+// was paired with an end support 10 m away along the deck: "79 degres").
+// A grillage with girders at +-3 m on end supports, cross beams every 5 m
+// (as the manual's grid decks): square lines.
+const std::string DROIT_UN_APPAREIL =
+    "LISTING 'donnees.lis'\nSTRUCTURE 4 3 3\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 20. 0.\n4 10. 2.\n"
+    "BARRE\n1 1 2\n2 2 3\n3 2 4\nCARAC\nTOUT IX 2. IY 3. VZ 1. WZ 1.\n" +
+    essai_surch::BETON +
+    "APPUI\n1 NOEUD 1 RX DZ\n2 NOEUD 3 RX DZ\n3 NOEUD 4 DZ\nTABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1 A 2\n"
+    "ZONES\n1 LARG 3.0\n";
+const std::string GRILLAGE_DROIT = "LISTING 'donnees.lis'\n" + essai_surch::grillage_deux_poutres(-3.0, 3.0) +
+                                   "TOUT IX 0.01 IY 0.3 VZ 0.5 WZ 0.5\n" + essai_surch::BETON +
+                                   "APPUI\n1 NOEUD 6 DZ\n2 NOEUD 10 DZ\n3 NOEUD 11 DZ\n4 NOEUD 15 DZ\n"
+                                   "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1 A 4\nZONES\n1 LARG 6.0\n";
+
 TEST_F(Execution, ASkewDecksSupportLinesAreSaid) {
-  for (const double biais : {30.0, 0.0}) {
-    SCOPED_TRACE(biais);
-    const double d = 3.0 * std::tan(biais * std::acos(-1.0) / 180.0);
-    std::ostringstream o;
-    o << "LISTING 'donnees.lis'\nSTRUCTURE 6 7 6\nOPTIONS GRILLE\nNBPTE 20\nNOEUD\n1 0. 0.\n2 10. 0.\n3 " << d
-      << " 3.\n4 " << 10 + d << " 3.\n5 " << -d << " -3.\n6 " << 10 - d
-      << " -3.\nBARRE\n1 1 2\n2 3 4\n3 5 6\n4 5 1\n5 1 3\n6 6 2\n7 2 4\nCARAC\nTOUT IX 0.1 IY 0.5 VZ 0.5 WZ 0.5\n"
-      << essai_surch::BETON
-      << "APPUI\n1 NOEUD 1 DZ\n2 NOEUD 2 DZ\n3 NOEUD 3 DZ\n4 NOEUD 4 DZ\n5 NOEUD 5 DZ\n6 NOEUD 6 DZ\n"
-         "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nBARRE 1\nZONES\n1 LARG 6.0\nSURCH 1 'LM1'\nREACTIONS FZ\nZONE 1\n"
-         "LM1 CARAC\nEXECUTER SURCH\nFINIR\n";
+  struct Cas {
+    const char* nom;
+    std::string donnees;
+    const char* dit;  // what the warning says, or none
+  };
+  const Cas cas[] = {
+      {"three lines at 30 degrees", trois_files(30.0), "fait 30 degres"},  // both lines, 3-5 and 4-6
+      {"three lines, square", trois_files(0.0), nullptr},
+      {"two girders at 80.1 degrees", deux_poutres(80.1), "la ligne des appuis 1 et 3 fait 80 degres"},
+      {"two girders at 45 degrees", deux_poutres(45.0), "la ligne des appuis 1 et 3 fait 45 degres"},
+      // Cross beams within a degree of the deck's line run along it: no line.
+      {"two girders at 89.99 degrees", deux_poutres(89.99), nullptr},
+      {"a straight deck, one bearing off the axis", DROIT_UN_APPAREIL, nullptr},
+      {"a square grillage", GRILLAGE_DROIT, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
     std::map<std::string, Bloc> b;
     std::string console;
-    EXPECT_EQ(EXECUTER(o.str(), b, console), 0) << console;
-    const std::size_t a = console.find("attention : tablier biais : la ligne des appuis");
-    if (biais > 0) {
+    EXPECT_EQ(EXECUTER(c.donnees + "SURCH 1 'LM1'\nREACTIONS FZ\nZONE 1\nLM1 CARAC\nEXECUTER SURCH\nFINIR\n", b, console),
+              0)
+        << console;
+    const std::size_t a = console.find("attention : tablier biais : ");
+    if (c.dit) {
       ASSERT_NE(a, std::string::npos) << console;
-      EXPECT_NE(console.find("fait 30 degres avec la normale a l'axe du tablier", a), std::string::npos) << console;
+      EXPECT_NE(console.find(std::string(c.dit) + " avec la normale a l'axe du tablier", a), std::string::npos)
+          << console;
     } else {
       EXPECT_EQ(a, std::string::npos) << console;
     }

@@ -1,6 +1,7 @@
 // File units, openers, copy, work files, run lock and the program directory.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -55,6 +56,42 @@ class Repertoire : public ::testing::Test {
 };
 
 }  // namespace
+
+// Who may replace a file, as an ordinary user (nobody, 65534) sees it: in a
+// sticky folder (1777, root's) another user's file that anyone may write is
+// refused by name with its reason (a rename over it would fail), the user's
+// own file there is not, nor another's in a folder without the bit (0777).
+// Needs root, to make the other user's files and to become nobody.
+TEST_F(Repertoire, AStickyFolderRefusesOnlyAnotherUsersFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: files of another user (uid 12345), checked as nobody";
+  constexpr uid_t NOBODY = 65534, AUTRE = 12345;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  for (const auto& [dossier, mode] : {std::pair{"colle", 01777}, std::pair{"ouvert", 0777}}) {
+    fs::create_directory(dir_ / dossier);
+    ASSERT_EQ(::chmod((dir_ / dossier).c_str(), mode_t(mode)), 0);
+    std::ofstream(dir_ / dossier / "autre.lis") << "x\n";
+    ASSERT_EQ(::chown((dir_ / dossier / "autre.lis").c_str(), AUTRE, AUTRE), 0);
+    ASSERT_EQ(::chmod((dir_ / dossier / "autre.lis").c_str(), 0666), 0);
+  }
+  std::ofstream(dir_ / "colle" / "mien.lis") << "x\n";
+  ASSERT_EQ(::chown((dir_ / "colle" / "mien.lis").c_str(), NOBODY, NOBODY), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(126);
+    int code = 0;
+    if (QOR_ECRITURE_INTERDITE((dir_ / "colle" / "autre.lis").string()).find("(sticky bit)") == std::string::npos)
+      code |= 1;
+    if (!QOR_ECRITURE_INTERDITE((dir_ / "colle" / "mien.lis").string()).empty()) code |= 2;
+    if (!QOR_ECRITURE_INTERDITE((dir_ / "ouvert" / "autre.lis").string()).empty()) code |= 4;
+    ::_exit(code);
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  if (WEXITSTATUS(statut) == 126) GTEST_SKIP() << "root that may not become nobody";
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "1: the other user's file in the sticky folder taken, 2: the user's own refused, "
+                                       "4: another's in an open folder refused";
+}
 
 TEST_F(Repertoire, SequentialLinesConvertAtTheEdges) {
   {

@@ -5,10 +5,10 @@ Frequencies: the continuous beam, f_n = n2 pi / (2 L2) sqrt(EI / m)
 (Blevins, Formulas for Natural Frequency and Mode Shape, table 8-1). The
 modal mass of mode 1 and its shape at midspan are those of the twelve-bar
 model itself (modeles_dynamiques.Plan, cubic bars with their consistent
-mass); a direction a support blocks carries no mass, the coupling of the
-neighbouring bar's consistent mass with it included, so the modal mass is
-below the continuous beam's 8 m L / pi2 (this module's main prints both,
-and the shape beside sqrt(2 / (m L)))."""
+mass); the ground moves the whole beam, the supports included, so the
+coupling of the end bars' consistent mass with the supports takes part and
+the modal mass is within 1e-5 of the continuous beam's 8 m L / pi2 (this
+module's main prints both, and the shape beside sqrt(2 / (m L)))."""
 
 import math
 
