@@ -417,6 +417,31 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
   }
 }
 
+// Z = the terms BETA(k) L(i_deb + k - 1), k = 1..nb, of the lines that count
+// (1..nl, a coefficient not 0; COLONNE(j) line j's ordinates), summed in
+// order by packs of them (LOC_SOMMER_LIGNES).
+template <class Colonne>
+void LOC_SOMMER_TERMES(std::span<const double> BETA, int i_deb, int nb, int nl, Colonne COLONNE, std::span<double> Z) {
+  std::array<double, 16> coefs{};
+  std::array<const double*, 16> lignes{};
+  std::size_t nt = 0;
+  bool suite = false;
+  for (int k = 1; k <= nb; ++k) {
+    const int j = i_deb + k - 1;
+    const double b = BETA[static_cast<std::size_t>(k - 1)];
+    if (j < 1 || j > nl || b == 0.0) continue;
+    if (nt == lignes.size()) {
+      LOC_SOMMER_LIGNES(coefs, lignes, suite, Z);
+      nt = 0;
+      suite = true;
+    }
+    coefs[nt] = b;
+    lignes[nt++] = COLONNE(j);
+  }
+  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
+                    Z);
+}
+
 // EFF_2D_LIGNE_BANDE with the lateral coefficients in BETA_Y.
 void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2,
                      std::span<double> Z) {
@@ -440,25 +465,8 @@ void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return;
   }
-  // The terms that count, in order, summed by packs of them.
-  std::array<double, 16> coefs{};
-  std::array<const double*, 16> lignes{};
-  std::size_t nt = 0;
-  bool suite = false;
-  for (int k = 1; k <= nb; ++k) {
-    const int j = i_deb + k - 1;
-    const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
-    if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
-    if (nt == lignes.size()) {
-      LOC_SOMMER_LIGNES(coefs, lignes, suite, z);
-      nt = 0;
-      suite = true;
-    }
-    coefs[nt] = b;
-    lignes[nt++] = SI.P_Z_LI_CST.COLONNE(j).data();
-  }
-  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
-                    z);
+  LOC_SOMMER_TERMES(BETA_Y, i_deb, nb, std::min(nl, SI.P_Z_LI_CST.COLONNES()),
+                    [&](int j) { return SI.P_Z_LI_CST.COLONNE(j).data(); }, z);
 }
 
 // The host's own lines of SI into P (none when its lines are not all over
@@ -505,25 +513,7 @@ bool LOC_LIGNE_BANDE_PROPRE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return false;
   }
-  // The terms that count, in order, summed by packs of them (as on the grid).
-  std::array<double, 16> coefs{};
-  std::array<const double*, 16> lignes{};
-  std::size_t nt = 0;
-  bool suite = false;
-  for (int k = 1; k <= nb; ++k) {
-    const int j = i_deb + k - 1;
-    const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
-    if (j < 1 || j > nl || b == 0.0) continue;
-    if (nt == lignes.size()) {
-      LOC_SOMMER_LIGNES(coefs, lignes, suite, Z);
-      nt = 0;
-      suite = true;
-    }
-    coefs[nt] = b;
-    lignes[nt++] = P.Z[static_cast<std::size_t>(j - 1)].data();
-  }
-  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
-                    Z);
+  LOC_SOMMER_TERMES(BETA_Y, i_deb, nb, nl, [&](int j) { return P.Z[static_cast<std::size_t>(j - 1)].data(); }, Z);
   return true;
 }
 
