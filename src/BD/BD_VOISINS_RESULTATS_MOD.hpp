@@ -37,6 +37,10 @@ namespace BD_VOISINS_RESULTATS_MOD {
 using VueV = VUES::VueV;
 using VueK = VUES::VueK;
 
+// The code of a spectral case's combined reactions in the supports' own
+// axes (SPEC_TABSPEC_COMB_LIRE below).
+inline constexpr int SPEC_CODE_REACTIONS_LOCALES = 111;
+
 // ---- records handed over ------------------------------------------------------------------------
 // A table of reals stored by columns, element (i, j, k) from 1, extents
 // n1 x n2 x n3 (a two-dimensional table has n3 = 1).
@@ -166,8 +170,9 @@ struct Voisins {
 
   // Combined spectral table of a spectrum by its code (101 reactions S x NDL,
   // 102 bar displacements B x NDL x P, 103 bar forces B x NDL x P, 107 node
-  // displacements N x NDL); trouve false when the spectrum has no combined
-  // results.
+  // displacements N x NDL, SPEC_CODE_REACTIONS_LOCALES the reactions in the
+  // supports' own axes S x NDL); trouve false when the spectrum has no such
+  // combined table.
   Entree<void(std::int32_t spectre, int code, Table3& table, bool& trouve, int& ier)> SPEC_TABSPEC_COMB_LIRE;
 
   // Fire: whether the bar has an active fire section; the hot results of a

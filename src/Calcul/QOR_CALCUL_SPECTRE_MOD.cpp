@@ -209,7 +209,7 @@ bool SPC_UN_CAS(std::int32_t numero, const T::TABMODS_STR& modes, const std::vec
     QORERR_MOD::QORERR_SIGNALER(QOR_D1_RESOL::D1_MSG_MODES, 1, ier);
     return false;
   }
-  S::EffetsSpectre comb;
+  SP5_CQC_EFFETS_SPECTRE_MOD::Combinaison comb;
   int ier_ecriture = 0;
   {
     QOR_CHRONO_MOD::Etape chrono(ETAPE_COMBINAISON);

@@ -246,14 +246,14 @@ double LOC_AIRE_ZONES(const TRQ_T_TRAVAIL& TR, const TRQ_BCR_BANDES::TRQ_T_EFFET
 
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
                             const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
-                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL) {
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, bool EXACTE) {
   if (L.P_TABLIER == nullptr || !(SI.PAS_X_LI_CST > 0.0)) return 0.0;
   int P = 3;
   for (int w = 1; w <= T.NB_ROUES && w <= T.P_ROUE.TAILLE(); ++w)
     P += static_cast<int>((T.P_ROUE(w).IMPACT_X + 2 * L.LONG_DIFFUSION) / SI.PAS_X_LI_CST + 1.0);
   std::array<double, 1> z{0.0};
   TRQ_TAB::TAB_CALCULER_LI_CAMION(TRAVAIL, *L.P_TABLIER, T, L.LONG_DIFFUSION, 1, SENS, X, Y, P, 1, z, &SI, nullptr, nullptr,
-                                  L.APRES_SAUT);
+                                  L.APRES_SAUT, EXACTE);
   return z[0];
 }
 
@@ -312,7 +312,8 @@ void EFF_CAL_EFFET_CONCO_1D_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::
         const TRQ_CHT::TRQ_T_CAM_MV& cm = M.P_CAM_MV[static_cast<std::size_t>(c.TYPE_CAM_EFFET - 1)];
         if (cm.PTR_CAMION == nullptr) continue;
         const TRQ_CHA::TRQ_T_CAMION& T = *cm.PTR_CAMION;
-        total += cm.COEF_CAM * EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET, TR.LI_CAMION);
+        total += cm.COEF_CAM *
+                 EFF_1D_VALEUR_CAMION(L, SI, T, R.SENS_MV, c.X_CAM_EFFET, c.Y_CAM_EFFET, TR.LI_CAMION, c.EXACT);
         // The distributed load the vehicle removed around it.
         if (T.EXCLUSION_ACTIVE && M.PTR_REPARTIE != nullptr && z >= 1 && z <= L.NB_ZC)
           total -= LOC_UDL_EXCLUE(L, maxi, T, c.X_CAM_EFFET, c.Y_CAM_EFFET + T.LARGEUR / 2, M,
@@ -346,13 +347,17 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
   R_e.NUM_VOIE_EFFET = W.RANG_VOIE_1D;
   R_e.IB1_MV = W.IB1_1D;
+  // The axis of the lane the model stands on: a line's value does not depend
+  // on it, but the loads are placed (and listed) where the case loads them.
+  const double y_voie =
+      W.RANG_VOIE_1D >= 1 && W.RANG_VOIE_1D <= Z.P_Y_AXE_VOIE.TAILLE() ? Z.P_Y_AXE_VOIE(W.RANG_VOIE_1D) : Ym;
   if (M.PTR_REPARTIE != nullptr) {
     const double x = (MAXI ? L.BANDE.EFFET_MAX.EFFET : L.BANDE.EFFET_MIN.EFFET) * Z.LARGEUR_VOIE;
     const double r1 = M.COEF_REP[0] * x, r2 = M.DEUX_VOIES ? M.COEF_REP[1] * x : 0.0;
     R_e.EFFET_REP_MV = r1 + r2;
     R_e.NUM_MV_EFFET = W.NUM_MV_1D;
     R_e.EFFET_CAM_MV = 0.0;
-    R_e.Y_EFFET_MV = Ym;
+    R_e.Y_EFFET_MV = y_voie;
     R_e.COTE_MV = 0;
     if (MAXI) R_e.NB_CAM_PLACES = 0;
     somme_rep += r1 + r2;
@@ -367,17 +372,20 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
     const double a = M.P_CAM_MV[0].COEF_CAM;
     E = a * (MAXI ? R.EFFET_MAX_CAM : R.EFFET_MIN_CAM);
     const int n = MAXI ? R.NB_CAM_MAX : R.NB_CAM_MIN;
+    // Across, where its lane and its mode put it, as a file's trucks.
+    const double y_m = TRQ_CHT::CHT_DONNER_Y_MEDIAN_CAMION(*T1, Z, y_voie, R.DEPORT_CAM, R.MODE_POSITION_CAM, false);
+    if (TRQ_ERR_ERREURS::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
     R_e.NUM_MV_EFFET = W.NUM_MV_1D;
     R_e.NUM_ZC_EFFET = W.NUM_ZC_1D;
     R_e.SENS_MV = MAXI ? R.SENS_MAX_CAM : R.SENS_MIN_CAM;
     R_e.EFFET_CAM_MV = E;
-    R_e.Y_EFFET_MV = Ym;
+    R_e.Y_EFFET_MV = y_voie;
     R_e.COTE_MV = 0;
     R_e.NB_CAM_PLACES = n;
     TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R_e.P_TAB_CAM_EFFET, n);
     for (int i = 1; i <= n && i <= static_cast<int>(R_e.P_TAB_CAM_EFFET.size()) && i <= R.X_CAM_FILE.TAILLE(); ++i)
       R_e.P_TAB_CAM_EFFET[static_cast<std::size_t>(i - 1)] = {
-          Ym - T1->LARGEUR / 2, MAXI ? R.X_CAM_FILE(i).VALEUR_1 : R.X_CAM_FILE(i).VALEUR_2, 1};
+          y_m - T1->LARGEUR / 2, MAXI ? R.X_CAM_FILE(i).VALEUR_1 : R.X_CAM_FILE(i).VALEUR_2, 1};
     somme_cam += E;
     return;
   }
@@ -449,7 +457,7 @@ void LOC_CALCULER_EFFET_MV_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_CHT::TRQ_T_MODE
   R_e.SENS_MV = d;
   R_e.EFFET_CAM_MV = E;
   R_e.NB_CAM_PLACES = n;
-  R_e.Y_EFFET_MV = W.RANG_VOIE_1D >= 1 && W.RANG_VOIE_1D <= Z.P_Y_AXE_VOIE.TAILLE() ? Z.P_Y_AXE_VOIE(W.RANG_VOIE_1D) : Ym;
+  R_e.Y_EFFET_MV = y_voie;
   R_e.COTE_MV = 0;
   TRQ_CHT::CHT_ALLOUER_TABLE_CAMION_EFFET(R_e.P_TAB_CAM_EFFET, n);
   const double x0 = L.X_DEB_LI_CAM[static_cast<std::size_t>(d - 1)];

@@ -106,10 +106,12 @@ void EFF_CAL_EFFET_1D_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
 void EFF_CAL_EFFET_1D_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVAIL);
 
 // Effect on SI of truck T standing at X (the forward end of its outline) in
-// direction SENS, left edge at Y.
+// direction SENS, left edge at Y: as its truck line reads it at a grid
+// position, or, EXACTE, every contact on the host's lines exactly (the value
+// of a vehicle moved between the grid's positions).
 double EFF_1D_VALEUR_CAMION(const TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI,
                             const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y,
-                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL);
+                            TRQ_TAB::TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, bool EXACTE = false);
 
 // Concomitant effects on surface SI of a loading computed on a line: the
 // distributed load on the zones and at the density of each extreme, or the

@@ -172,6 +172,17 @@ struct PoseCamion {
 };
 using PosesCamions = std::vector<std::vector<PoseCamion>>;  // [truck row][lane position]
 
+// The host's own lines of a surface (their points: the jumps on double
+// abscissae, the kinks where its sections stand) when every line of it is
+// over one set of abscissae; none (X empty) otherwise. A distributed load
+// is integrated on them: exactly, whatever the step of the grid, whose
+// cells hold means that cut every kink.
+struct LignesPropres {
+  std::span<const double> X;
+  std::vector<std::span<const double>> Z;  // line j + 1 of the surface
+  bool presentes() const { return !X.empty(); }
+};
+
 }  // namespace
 
 // The work tables of the computations, rewritten at every call.
@@ -180,6 +191,9 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<PositionVoie> POSITIONS;
   std::vector<double> Z_LI_VOIE;
   std::vector<double> Z_LI_VOIE_PROPRE;  // the same on the host's lines (their abscissae)
+  // The host's lines of the surface of the computation, and of the
+  // concomitant one, when it holds them over one set of abscissae.
+  LignesPropres PROPRES, PROPRES_CONCO;
   std::vector<double> BETA_Y;
   TRQ_BCR_BANDES::TRQ_T_BANDE BANDE_LOCALE;
   EFF_1D::TRQ_T_EFFET_1D STR_CAM;
@@ -203,6 +217,7 @@ struct TRQ_T_TRAVAIL::Tables {
   std::vector<std::pair<std::size_t, unsigned>> POINTS_CROISES;
   std::vector<std::pair<double, double>> INTERVALLES_DECOUPE;
   std::vector<double> SAUTS_DECOUPE;
+  std::vector<double> Z_LI_DECOUPE;  // the strip's line on the host's lines
   TRQ_T_TRAVAIL_PARTIELLE PARTIELLE;
   bool REPRENDRE_UDL = false;
   const TRQ_CHT::TRQ_T_CHARGEMENT* UDL_CHARGEMENT = nullptr;
@@ -402,6 +417,31 @@ void LOC_NOTER_VOIES(const Tables& TR, TRQ_CHT::TRQ_T_CHARGEMENT& L, bool MAXI, 
   }
 }
 
+// Z = the terms BETA(k) L(i_deb + k - 1), k = 1..nb, of the lines that count
+// (1..nl, a coefficient not 0; COLONNE(j) line j's ordinates), summed in
+// order by packs of them (LOC_SOMMER_LIGNES).
+template <class Colonne>
+void LOC_SOMMER_TERMES(std::span<const double> BETA, int i_deb, int nb, int nl, Colonne COLONNE, std::span<double> Z) {
+  std::array<double, 16> coefs{};
+  std::array<const double*, 16> lignes{};
+  std::size_t nt = 0;
+  bool suite = false;
+  for (int k = 1; k <= nb; ++k) {
+    const int j = i_deb + k - 1;
+    const double b = BETA[static_cast<std::size_t>(k - 1)];
+    if (j < 1 || j > nl || b == 0.0) continue;
+    if (nt == lignes.size()) {
+      LOC_SOMMER_LIGNES(coefs, lignes, suite, Z);
+      nt = 0;
+      suite = true;
+    }
+    coefs[nt] = b;
+    lignes[nt++] = COLONNE(j);
+  }
+  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
+                    Z);
+}
+
 // EFF_2D_LIGNE_BANDE with the lateral coefficients in BETA_Y.
 void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2,
                      std::span<double> Z) {
@@ -425,45 +465,56 @@ void LOC_LIGNE_BANDE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
     return;
   }
-  // The terms that count, in order, summed by packs of them.
-  std::array<double, 16> coefs{};
-  std::array<const double*, 16> lignes{};
-  std::size_t nt = 0;
-  bool suite = false;
-  for (int k = 1; k <= nb; ++k) {
-    const int j = i_deb + k - 1;
-    const double b = BETA_Y[static_cast<std::size_t>(k - 1)];
-    if (j < 1 || j > nl || j > SI.P_Z_LI_CST.COLONNES() || b == 0.0) continue;
-    if (nt == lignes.size()) {
-      LOC_SOMMER_LIGNES(coefs, lignes, suite, z);
-      nt = 0;
-      suite = true;
-    }
-    coefs[nt] = b;
-    lignes[nt++] = SI.P_Z_LI_CST.COLONNE(j).data();
-  }
-  LOC_SOMMER_LIGNES(std::span<const double>(coefs).first(nt), std::span<const double* const>(lignes).first(nt), suite,
-                    z);
+  LOC_SOMMER_TERMES(BETA_Y, i_deb, nb, std::min(nl, SI.P_Z_LI_CST.COLONNES()),
+                    [&](int j) { return SI.P_Z_LI_CST.COLONNE(j).data(); }, z);
 }
 
-// True when an end of a zone stands within two steps of the grid of a
-// jump of a line of the surface (the grid's cells hold means across it).
-bool LOC_ZONES_PRES_SAUT(const TRQ_INF_SI::TRQ_T_SI& SI, int nl, const std::array<int, 2>& nb_zones,
-                         std::span<const TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones) {
-  const double d = 2.0 * std::abs(SI.PAS_X_LI_CST);
-  const auto pres = [&](double x) {
-    for (int j = 1; j <= nl; ++j)
-      for (const double s : SI.P_TAB_LI_VAR(j).SAUTS)
-        if (std::abs(s - x) <= d) return true;
+// The host's own lines of SI into P (none when its lines are not all over
+// one set of abscissae); false when storage ran out.
+bool LOC_LIGNES_PROPRES(const TRQ_INF_SI::TRQ_T_SI& SI, LignesPropres& P) {
+  P.X = {};
+  P.Z.clear();
+  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
+  if (nl < 1 || !SI.LI_VAR_MEMES_X || !SI.P_TAB_LI_VAR.PRESENT() || SI.P_TAB_LI_VAR.TAILLE() < nl) return true;
+  const TRQ_INF_SI::TRQ_T_LI_VAR& v1 = SI.P_TAB_LI_VAR(1);
+  const std::span<const double> x = v1.P_X_LI_VAR.VALEURS().first(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(v1.NB_PTS_LI_VAR, 0)), v1.P_X_LI_VAR.VALEURS().size()));
+  if (x.size() < 2) return true;
+  for (int j = 1; j <= nl; ++j) {
+    const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
+    if (v.NB_PTS_LI_VAR != static_cast<int>(x.size()) || v.P_Z_LI_VAR.VALEURS().size() < x.size()) return true;
+  }
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        for (int j = 1; j <= nl; ++j) P.Z.push_back(SI.P_TAB_LI_VAR(j).P_Z_LI_VAR.VALEURS().first(x.size()));
+      })) {
+    P.Z.clear();
     return false;
-  };
-  for (int signe = 0; signe < 2; ++signe)
-    for (int k = 0; k < std::min(nb_zones[static_cast<std::size_t>(signe)], static_cast<int>(zones.size())); ++k) {
-      const TRQ_BCR_BANDES::TRQ_T_ZONE_BCR& zb =
-          signe == 0 ? zones[static_cast<std::size_t>(k)].ZONE_POS : zones[static_cast<std::size_t>(k)].ZONE_NEG;
-      if (pres(zb.X_DEBUT_ZONE) || pres(zb.X_FIN_ZONE)) return true;
-    }
-  return false;
+  }
+  P.X = x;
+  return true;
+}
+
+// The line of the strip [Y1, Y2] on the host's lines P (the lines across
+// weighted by their lateral coefficients) into Z, one value per point of
+// P; false when the request stops (5070, or no storage).
+bool LOC_LIGNE_BANDE_PROPRE(std::vector<double>& BETA_Y, const TRQ_INF_SI::TRQ_T_SI& SI, const LignesPropres& P,
+                            double Y1, double Y2, std::vector<double>& Z) {
+  const int nl = static_cast<int>(P.Z.size());
+  // Every value is written below: a table of that size keeps its storage.
+  if (!TRQ_MEM::MEM_OBTENIR([&] {
+        Z.resize(P.X.size());
+        if (BETA_Y.size() < static_cast<std::size_t>(nl + 2)) BETA_Y.resize(static_cast<std::size_t>(nl + 2));
+      }))
+    return false;
+  int i_deb = 0, nb = 0, ierr = 0;
+  if (Y2 > Y1)
+    UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), BETA_Y, i_deb, nb, ierr);
+  if (ierr != 0) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return false;
+  }
+  LOC_SOMMER_TERMES(BETA_Y, i_deb, nb, nl, [&](int j) { return P.Z[static_cast<std::size_t>(j - 1)].data(); }, Z);
+  return true;
 }
 
 // The zero tolerance of a strip's line: the engine's relative threshold
@@ -474,55 +525,26 @@ double LOC_SEUIL_LIGNE(std::span<const double> Z) {
 }
 
 // The zones of the strip [Y1, Y2] (its line: the lines across weighted by
-// their lateral coefficients) on the grid X; taken again on the host's lines
-// when a zone ends near a jump of them and the surface holds them over one
-// set of abscissae, so that the zone ends exactly on the jump.
+// their lateral coefficients): on the host's lines of the computation's
+// surface when it holds them (TR.PROPRES: the zones end exactly on their
+// jumps, and their areas are exact whatever the grid's step), else on the
+// grid X.
 void LOC_ZONES_BANDE(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, std::span<const double> X,
                      std::array<int, 2>& nb_zones, std::span<TRQ_BCR_BANDES::TRQ_T_ZONE_EXT> zones,
                      double* seuil = nullptr) {
+  if (TR.PROPRES.presentes()) {
+    std::vector<double>& z = TR.Z_LI_VOIE_PROPRE;
+    nb_zones = {0, 0};
+    if (!LOC_LIGNE_BANDE_PROPRE(TR.BETA_Y, SI, TR.PROPRES, Y1, Y2, z)) return;
+    const double s = LOC_SEUIL_LIGNE(z);
+    if (seuil != nullptr) *seuil = s;
+    TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(z.size()), s, TR.PROPRES.X, z, nb_zones, zones);
+    return;
+  }
   LOC_LIGNE_BANDE(TR.BETA_Y, SI, Y1, Y2, TR.Z_LI_VOIE);
   const double s = LOC_SEUIL_LIGNE(std::span<const double>(TR.Z_LI_VOIE).first(X.size()));
   if (seuil != nullptr) *seuil = s;
   TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(X.size()), s, X, TR.Z_LI_VOIE, nb_zones, zones);
-  if (ERR::TRQ_ERR_DONNER_NIVEAU_ERREURS() > 0) return;
-  const int nl = std::min(SI.NB_LI, SI.P_Y_LI.TAILLE());
-  bool propres = nl >= 1 && SI.P_TAB_LI_VAR.PRESENT() && SI.P_TAB_LI_VAR.TAILLE() >= nl && Y2 > Y1 &&
-                 LOC_ZONES_PRES_SAUT(SI, nl, nb_zones, zones);
-  std::span<const double> xv;
-  if (propres) {
-    const TRQ_INF_SI::TRQ_T_LI_VAR& v1 = SI.P_TAB_LI_VAR(1);
-    xv = v1.P_X_LI_VAR.VALEURS().first(std::min<std::size_t>(static_cast<std::size_t>(std::max(v1.NB_PTS_LI_VAR, 0)),
-                                                              v1.P_X_LI_VAR.VALEURS().size()));
-    for (int j = 1; j <= nl && propres; ++j) {
-      const TRQ_INF_SI::TRQ_T_LI_VAR& v = SI.P_TAB_LI_VAR(j);
-      propres = v.NB_PTS_LI_VAR == static_cast<int>(xv.size()) && v.P_Z_LI_VAR.VALEURS().size() >= xv.size() &&
-                std::equal(xv.begin(), xv.end(), v.P_X_LI_VAR.VALEURS().begin());
-    }
-    propres = propres && !xv.empty();
-  }
-  if (!propres) return;
-  nb_zones = {0, 0};
-  std::fill(zones.begin(), zones.end(), TRQ_BCR_BANDES::TRQ_T_ZONE_EXT{});
-  std::vector<double>& z = TR.Z_LI_VOIE_PROPRE;
-  if (!TRQ_MEM::MEM_OBTENIR([&] {
-        z.assign(xv.size(), 0.0);
-        TR.BETA_Y.assign(static_cast<std::size_t>(nl + 2), 0.0);
-      }))
-    return;
-  int i_deb = 0, nb = 0, ierr = 0;
-  UTI_LI::UTI_LI_BETA_VAR(Y1, Y2, SI.P_Y_LI.VALEURS().first(static_cast<std::size_t>(nl)), TR.BETA_Y, i_deb, nb, ierr);
-  if (ierr != 0) {
-    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
-    return;
-  }
-  for (int k = 1; k <= nb; ++k) {
-    const int j = i_deb + k - 1;
-    const double b = TR.BETA_Y[static_cast<std::size_t>(k - 1)];
-    if (j < 1 || j > nl || b == 0.0) continue;
-    const std::span<const double> l = SI.P_TAB_LI_VAR(j).P_Z_LI_VAR.VALEURS();
-    for (std::size_t i = 0; i < xv.size(); ++i) z[i] += b * l[i];
-  }
-  TRQ_BCR_BANDES::BCR_NEV1AL(static_cast<int>(xv.size()), LOC_SEUIL_LIGNE(z), xv, z, nb_zones, zones);
 }
 
 }  // namespace
@@ -537,7 +559,7 @@ void EFF_CAL_EFFET_2D_LIN_F61_REP(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
   if (L.P_SI == nullptr || L.PTR_REPARTIE_F61 == nullptr) return;
   const TRQ_INF_SI::TRQ_T_SI& SI = *L.P_SI;
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
-  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
+  if (!LOC_POSITIONS(TR, L) || !LOC_LIGNES_PROPRES(SI, TR.PROPRES) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
       }))
     return;
@@ -684,9 +706,15 @@ const FenetresVehicule* LOC_FENETRES(Tables& TR, const TRQ_CHT::TRQ_T_CHARGEMENT
   const int n = std::max(std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size())), 0);
   for (Bande& b : TR.BANDES) {
     if (b.LIGNE_FAITE) continue;
-    if (!TRQ_MEM::MEM_OBTENIR([&] { b.Z.assign(static_cast<std::size_t>(n), 0.0); })) return nullptr;
-    LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, b.Z);
-    TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n)), b.Z);
+    // The strip's line where its zones were chosen: the host's lines, else the grid.
+    if (TR.PROPRES.presentes()) {
+      if (!LOC_LIGNE_BANDE_PROPRE(TR.BETA_Y, SI, TR.PROPRES, b.Y1, b.Y2, b.Z)) return nullptr;
+      TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, TR.PROPRES.X, b.Z);
+    } else {
+      if (!TRQ_MEM::MEM_OBTENIR([&] { b.Z.assign(static_cast<std::size_t>(n), 0.0); })) return nullptr;
+      LOC_LIGNE_BANDE(TR.BETA_Y, SI, b.Y1, b.Y2, b.Z);
+      TRQ_CHT::CHT_PREPARER_AIRE_CUM_LI(b.AIRE, SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(n)), b.Z);
+    }
     b.LIGNE_FAITE = true;
   }
   const double c = L.NB_PAS_SI * L.P_SI->PAS_X_LI_CST;
@@ -1175,7 +1203,13 @@ Bord LOC_BORD(const TRQ_INF_SI::TRQ_T_SI& SI, double y) {
 double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE& P,
                                   std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> POINTS,
                                   TRQ_T_TRAVAIL_PARTIELLE& TRAVAIL) {
-  if (P.FIN > POINTS.size() || P.FIN < P.DEBUT + 2) return 0.0;
+  // A patch whose points are not in the table has no bounds to integrate
+  // between: said, as a strip whose lateral integration fails.
+  if (P.FIN > POINTS.size() || P.DEBUT > P.FIN) {
+    ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+    return 0.0;
+  }
+  if (P.FIN < P.DEBUT + 2) return 0.0;  // a single point: no length
   std::vector<double>& BETA = TRAVAIL.BETA;
   const std::span<const TRQ_CHT::TRQ_T_POINT_PARTIEL> pts = POINTS.subspan(P.DEBUT, P.FIN - P.DEBUT);
   const int nl = std::min({SI.NB_LI, SI.P_Y_LI.TAILLE(), SI.P_Z_LI_CST.COLONNES()});
@@ -1237,7 +1271,10 @@ double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT:
     }
     int i_deb = 0, nb = 0, ierr = 0;
     UTI_LI::UTI_LI_BETA_VAR(bas, haut, yl, BETA, i_deb, nb, ierr);
-    if (ierr != 0) return 0.0;
+    if (ierr != 0) {
+      ERR::ERR_STOCKER_ERREUR(ERR::ERR_INTEGRATION_VAR);
+      return 0.0;
+    }
     double g = 0.0;
     for (int c = 1; c <= nb; ++c)
       if (const int k = i_deb + c - 1; k >= 1 && k <= nl) g += BETA[static_cast<std::size_t>(c - 1)] * z(k);
@@ -1393,10 +1430,17 @@ bool LOC_DECOUPER(Tables& TR, const TRQ_INF_SI::TRQ_T_SI& SI, Bande& b, std::spa
   // threshold per unit width.
   const double niveau = b.Y2 > b.Y1 ? b.SEUIL / (b.Y2 - b.Y1) : 0.0;
   // The strip's line (the surface, linear across it, integrated across)
-  // over [xa, xb], on the grid.
+  // over [xa, xb]: where its zones were chosen, on the host's lines (made
+  // at the first interval) or on the grid.
   const double w = 0.5 * (b.Y2 - b.Y1);
   const auto ligne = [&](std::size_t k) { return w * (bas(k) + haut(k)); };
+  bool propre_faite = false;
   const auto integrale = [&](double xa, double xb) {
+    if (TR.PROPRES.presentes()) {
+      if (!propre_faite && !LOC_LIGNE_BANDE_PROPRE(TR.BETA_Y, SI, TR.PROPRES, b.Y1, b.Y2, TR.Z_LI_DECOUPE)) return 0.0;
+      propre_faite = true;
+      return UTI_LI::UTI_LI_INTEGRALE(TR.PROPRES.X, TR.Z_LI_DECOUPE, xa, xb);
+    }
     xa = std::max(xa, X[0]), xb = std::min(xb, X[N - 1]);
     if (!(xb > xa)) return 0.0;
     std::size_t i = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), xa) - X.begin());
@@ -1643,7 +1687,7 @@ void EFF_CAL_EFFET_2D_LIN_EC1(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& TRAVA
   // distributed load stands.
   const bool reprise = TR.REPRENDRE_UDL && TR.UDL_CHARGEMENT == &L && TR.UDL_SI == &SI;
   if (!reprise) TR.UDL_CHARGEMENT = nullptr;
-  if (!LOC_POSITIONS(TR, L) || !TRQ_MEM::MEM_OBTENIR([&] {
+  if (!LOC_POSITIONS(TR, L) || !LOC_LIGNES_PROPRES(SI, TR.PROPRES) || !TRQ_MEM::MEM_OBTENIR([&] {
         TR.Z_LI_VOIE.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
         if (!reprise) {
           TR.BANDES.clear();
@@ -1717,11 +1761,13 @@ std::size_t LOC_INTERVALLE(const GrilleConco& G, double x) {
   const double r = (x - X[0]) * G.INV_PAS;
   std::size_t j = r > 0.0 ? static_cast<std::size_t>(std::min(r, static_cast<double>(n - 2))) : 0;
   // The guess is off by one point at most on a grid of constant step: one
-  // step each way without a branch, then the walk (rarely any further).
+  // step each way without a branch; further off (the host's own points,
+  // of uneven steps), a search.
   j += static_cast<std::size_t>(j + 2 < n && X[j + 1] <= x);
-  while (j + 2 < n && X[j + 1] <= x) ++j;
   j -= static_cast<std::size_t>(j > 0 && X[j] > x);
-  while (j > 0 && X[j] > x) --j;
+  if ((j + 2 < n && X[j + 1] <= x) || (j > 0 && X[j] > x))
+    j = static_cast<std::size_t>(std::upper_bound(X.begin() + 1, X.begin() + static_cast<std::ptrdiff_t>(n - 1), x) -
+                                 X.begin()) - 1;
   return j;
 }
 
@@ -1962,9 +2008,12 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::T
                          const TRQ_INF_SI::TRQ_T_SI& SI, std::span<const double> X, const GroupeConco& G) {
   const std::span<const int> RANGS = std::span<const int>(G.RANGS).first(G.NB);
   const std::vector<std::pair<int, double>>& termes = P.BANDES[static_cast<std::size_t>(RANGS[0])].TERMES;
+  const LignesPropres& propres = TR.PROPRES_CONCO;
   if (!TRQ_MEM::MEM_OBTENIR([&] {
         TR.LIGNES_GROUPE.clear();
-        for (const auto& [j, b] : termes) TR.LIGNES_GROUPE.push_back(SI.P_Z_LI_CST.COLONNE(j));
+        for (const auto& [j, b] : termes)
+          TR.LIGNES_GROUPE.push_back(propres.presentes() ? propres.Z[static_cast<std::size_t>(j - 1)]
+                                                         : SI.P_Z_LI_CST.COLONNE(j));
         TR.BETA_GROUPE.assign(termes.size(), LigneGroupe{});
         TR.Z_LUS.resize(G.LUS.size());
         TR.AIRE_LUS.resize(G.LUS.size());
@@ -1974,7 +2023,9 @@ bool LOC_INTEGRER_GROUPE(Tables& TR, const PreparationConco& P, const TRQ_CHT::T
     const BandeConco& b = P.BANDES[static_cast<std::size_t>(RANGS[g])];
     for (std::size_t t = 0; t < termes.size(); ++t) TR.BETA_GROUPE[t][g] = b.TERMES[t].second;
   }
-  const std::size_t nz = static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
+  const std::size_t nz = propres.presentes()
+                             ? propres.X.size()
+                             : static_cast<std::size_t>(std::max(std::min(SI.NB_X_LI_CST, SI.P_Z_LI_CST.LIGNES()), 0));
   // The walk as wide as the group (its arithmetic per strip the same at any width).
   if (RANGS.size() <= 2)
     LOC_PARCOURIR_LARGEUR<2>(TR, X, TR.LIGNES_GROUPE, TR.BETA_GROUPE, nz, G.LUS);
@@ -2114,8 +2165,13 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     ERR::ERR_STOCKER_ERREUR(ERR::ERR_EFFET_CONCOMITANT);
     return;
   }
+  // The patches integrated on the host's lines when the surface holds them
+  // (as the extremes chose their zones), else on the grid.
+  if (!LOC_LIGNES_PROPRES(SI, TR.PROPRES_CONCO)) return;
+  const LignesPropres& propres = TR.PROPRES_CONCO;
   const int n = std::min(SI.NB_X_LI_CST, static_cast<int>(SI.P_X_LI_CST.VALEURS().size()));
-  const std::span<const double> X = SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
+  const std::span<const double> X =
+      propres.presentes() ? propres.X : SI.P_X_LI_CST.VALEURS().first(static_cast<std::size_t>(std::max(n, 0)));
   // The minimum of another grid's loading of the same request: the patches
   // on the same strips over the same intervals of the same lines as the
   // call just before take its integrals.
@@ -2152,7 +2208,7 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     if (!TRQ_MEM::MEM_OBTENIR([&] { TR.INTEGRALES_CONCO.resize(P.NB_INTERVALLES); })) return;
     for (const GroupeConco& G : P.GROUPES)
       if (!LOC_INTEGRER_GROUPE(TR, P, L, SI, X, G)) return;
-    if (!TRQ_MEM::MEM_OBTENIR([&] { LOC_INTEGRALES_PRES_SAUTS(TR, P, L, SI, X); })) return;
+    if (!propres.presentes() && !TRQ_MEM::MEM_OBTENIR([&] { LOC_INTEGRALES_PRES_SAUTS(TR, P, L, SI, X); })) return;
     TR.INTEGRALES_DE = &P;
     TR.INTEGRALES_SI = &SI;
     reprise = &P;
@@ -2169,7 +2225,7 @@ void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_
     double total = 0.0;
     for (const TRQ_CHT::TRQ_T_VEHICULE_POSE& v : pose.VEHICULES)
       if (v.CAMION != nullptr)
-        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION);
+        total += v.COEF * EFF_1D::EFF_1D_VALEUR_CAMION(L, SI, *v.CAMION, v.SENS, v.X, v.Y0, TR.LI_CAMION, v.EXACT);
     for (const TRQ_CHT::TRQ_T_PLAQUE& plaque : pose.PLAQUES) {
       const int r = P.BANDE_PLAQUE[p];
       const double* integrale = TR.INTEGRALES_CONCO.data() + P.DEBUT_PLAQUE[p];

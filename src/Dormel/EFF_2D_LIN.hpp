@@ -58,7 +58,9 @@ void EFF_2D_LIGNE_BANDE(const TRQ_INF_SI::TRQ_T_SI& SI, double Y1, double Y2, st
 // the grid's points between them (the surface's lines linear between the
 // grid's points, the bounds linear between P's), then along by trapezoids.
 // The surface's own lines are read (their jumps on double abscissae) when
-// they are over one set of abscissae, else the grid's.
+// they are over one set of abscissae, else the grid's. A patch whose points
+// are not all in POINTS, or whose lateral integration fails, gives 0 and
+// stores 5070 (the value that takes it is short).
 struct TRQ_T_TRAVAIL_PARTIELLE {  // work tables, their storage kept from call to call
   std::vector<double> BETA;
   std::vector<std::span<const double>> LIGNES;
@@ -72,7 +74,11 @@ double EFF_2D_INTEGRALE_PARTIELLE(const TRQ_INF_SI::TRQ_T_SI& SI, const TRQ_CHT:
 // 5130) on lane positions that do not overlap, each position valued by its
 // truck's own extreme on the truck's line there and the distributed load of
 // the strips under the lane; the remaining area loads every strip that no
-// lane takes. The lane models and their positions are chosen exactly (every
+// lane takes. A strip's loaded zones and their effect are those of its line
+// on the host's own lines when the surface holds them over one set of
+// abscissae (exact, whatever the grid's step: the grid's cells hold means
+// that cut every kink), else on the grid. The lane models and their
+// positions are chosen exactly (every
 // set of lane models over the positions sorted across). Where the zero
 // line of the surface crosses a strip, the loads as placed stand across
 // the strip only where the surface has the extreme's sign (partial
@@ -102,10 +108,12 @@ void EFF_CAL_EFFET_2D_LIN_F61_CAM(TRQ_CHT::TRQ_T_CHARGEMENT& L, TRQ_T_TRAVAIL& T
 // as they were placed for each extreme (the loading's POSE_MAX, POSE_MIN:
 // the vehicles, and the distributed loads at their intensity over their
 // lateral extent and loaded zones, the partial patches across part of their
-// strip) valued on SI; the integral of a patch
-// whose end stands within two grid steps of a jump of the host's lines
-// takes those lines there, as the extremes take them. 5140 when the last
-// computation placed nothing there (it was not a surface computation).
+// strip) valued on SI. The patches are integrated on the host's own lines
+// when SI holds them over one set of abscissae, as the extremes chose
+// their zones on them: exactly, whatever the grid's step; else on the grid,
+// an interval whose end stands within two grid steps of a jump of the
+// host's lines taking those lines there. 5140 when the last computation
+// placed nothing there (it was not a surface computation).
 void EFF_CAL_EFFET_CONCO_2D(TRQ_CHT::TRQ_T_CHARGEMENT& L, const TRQ_INF_SI::TRQ_T_SI& SI, double& EFFET_MAX,
                             double& EFFET_MIN, TRQ_T_TRAVAIL& TRAVAIL);
 

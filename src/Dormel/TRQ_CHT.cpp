@@ -1609,7 +1609,55 @@ void LOC_ZONES_PARTIELLES_AXE(const TRQ_T_POSE& pose, double Y1, double Y2, doub
 
 }  // namespace
 
-TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
+namespace {
+
+// The lines of the distributed load of pose (a surface computation's) as
+// placed: each patch of intensity, its strips side by side with the same
+// intensity and zones in one line (its extent across, intensity, zones
+// along the deck), then each partial patch (its extent, intensity, and at
+// each of its points the abscissa and the bounds across, linear between).
+std::vector<std::string> LOC_LIGNES_REPARTIE_POSEE(const TRQ_T_POSE& pose) {
+  constexpr std::size_t ZONES_LIGNE = 6, POINTS_LIGNE = 4;
+  std::vector<std::string> l;
+  const auto plaque = [&](double y1, double y2, double q) {
+    return "  y de" + LOC_FORMAT_F(y1, 9, 3) + " a" + LOC_FORMAT_F(y2, 9, 3) + "  intensite" + LOC_FORMAT_F(q, 10, 3) +
+           " :";
+  };
+  for (std::size_t i = 0; i < pose.PLAQUES.size();) {
+    const TRQ_T_PLAQUE& p = pose.PLAQUES[i];
+    std::size_t j = i + 1;
+    double y2 = p.Y2;
+    for (; j < pose.PLAQUES.size() && pose.PLAQUES[j].Y1 == y2 && pose.PLAQUES[j].INTENSITE == p.INTENSITE &&
+           pose.PLAQUES[j].X == p.X;
+         ++j)
+      y2 = pose.PLAQUES[j].Y2;
+    if (p.INTENSITE != 0.0 && !p.X.empty()) {
+      std::string t = plaque(p.Y1, y2, p.INTENSITE);
+      for (std::size_t k = 0; k < p.X.size(); ++k) {
+        if (k > 0 && k % ZONES_LIGNE == 0) l.push_back(std::exchange(t, "     "));
+        t += " [" + LOC_FIXE3(p.X[k].first) + ", " + LOC_FIXE3(p.X[k].second) + "]";
+      }
+      l.push_back(std::move(t));
+    }
+    i = j;
+  }
+  for (const TRQ_T_PLAQUE_PARTIELLE& q : pose.PARTIELLES) {
+    if (q.INTENSITE == 0.0 || q.FIN > pose.POINTS_PARTIELS.size() || q.FIN < q.DEBUT + 2) continue;
+    std::string t = plaque(q.Y1, q.Y2, q.INTENSITE) + " partielle, x (y bas, y haut) :";
+    for (std::size_t k = q.DEBUT; k < q.FIN; ++k) {
+      if (k > q.DEBUT && (k - q.DEBUT) % POINTS_LIGNE == 0) l.push_back(std::exchange(t, "     "));
+      const TRQ_T_POINT_PARTIEL& a = pose.POINTS_PARTIELS[k];
+      t += " " + LOC_FIXE3(a.X) + " (" + LOC_FIXE3(a.BAS) + ", " + LOC_FIXE3(a.HAUT) + ")";
+    }
+    l.push_back(std::move(t));
+  }
+  if (!l.empty()) l.insert(l.begin(), "charge repartie posee, par bande (y, intensite : zones chargees en x) :");
+  return l;
+}
+
+}  // namespace
+
+TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI, bool REPARTIE) {
   TRQ_T_PLACEMENT P;
   const TRQ_T_POSE& pose = MAXI ? L.POSE_MAX : L.POSE_MIN;
   const std::array<double, 3>& E = MAXI ? L.EFFET_MAX : L.EFFET_MIN;
@@ -1635,14 +1683,20 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
     V.EFFET_REP = R.EFFET_REP_MV;
     V.NB_CAMIONS = std::min(R.NB_CAM_PLACES, static_cast<int>(R.P_TAB_CAM_EFFET.size()));
     V.SENS = V.NB_CAMIONS > 0 ? R.SENS_MV : 0;
+    const TRQ_T_MODELE_VOIE& M = L.P_TABLE_MV[m];
     for (int t = 0; t < V.NB_CAMIONS && t < PLACEMENT_NB_CAMIONS; ++t) {
       const TRQ_T_CAM_EFFET& c = R.P_TAB_CAM_EFFET[static_cast<std::size_t>(t)];
-      V.CAMIONS[static_cast<std::size_t>(t)] = {c.X_CAM_EFFET, c.Y_CAM_EFFET};
+      const int type = c.TYPE_CAM_EFFET;
+      const double coef = type >= 1 && type <= static_cast<int>(M.P_CAM_MV.size())
+                              ? M.P_CAM_MV[static_cast<std::size_t>(type - 1)].COEF_CAM
+                              : 0.0;
+      V.CAMIONS[static_cast<std::size_t>(t)] = {c.X_CAM_EFFET, c.Y_CAM_EFFET, coef};
     }
     // The distributed load under the lane's axis: the patch of positive
     // intensity across it (the strip, or the lane, that holds the axis),
     // else the band's loaded zones.
     if (!pose.DEFINIE && V.EFFET_REP != 0.0) {
+      V.INTENSITE = M.COEF_REP[0] * bande.DENSITE;
       const int n = std::min(bande.NB_ZONES_CHARGEES, bande.P_ZONES_BCR.TAILLE());
       for (int z = 1; z <= n; ++z) {
         const TRQ_BCR_BANDES::TRQ_T_ZONE_BCR& b = bande.P_ZONES_BCR(z);
@@ -1656,6 +1710,7 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
     // patches add where they reach the axis.
     for (const TRQ_T_PLAQUE& q : pose.PLAQUES) {
       if (!(q.INTENSITE > 0.0) || V.Y_AXE < q.Y1 || V.Y_AXE > q.Y2) continue;
+      V.INTENSITE = q.INTENSITE;
       std::vector<std::pair<double, double>> zones = q.X;
       LOC_ZONES_PARTIELLES_AXE(pose, q.Y1, q.Y2, V.Y_AXE, zones);
       if (zones.empty()) continue;
@@ -1667,6 +1722,40 @@ TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI) {
       break;
     }
   }
+  // The remaining area: its intensity; on a line, its width (the zones'
+  // less the lanes retained) over the band's zones.
+  if (P.EFFET_AR != 0.0 && L.AR.PTR_AR != nullptr && L.UDL.PTR_UDL != nullptr) {
+    if (!pose.DEFINIE) {
+      P.INTENSITE_AR = L.AR.Q_AR * bande.DENSITE;
+      double largeur = 0.0;
+      for (const TRQ_T_ZONE_CHARGEABLE& z : L.P_ZC) largeur += z.Y_MAX - z.Y_MIN;
+      for (std::size_t m = 0; m < L.P_TABLE_MV.size(); ++m) {
+        const TRQ_T_EFFET_MV& R = MAXI ? L.P_TABLE_MV[m].EFFET_MAX_MV : L.P_TABLE_MV[m].EFFET_MIN_MV;
+        if (R.NUM_MV_EFFET == 0 || R.NUM_ZC_EFFET < 1 || R.NUM_ZC_EFFET > static_cast<int>(L.P_ZC.size())) continue;
+        largeur -= (L.P_TABLE_MV[m].DEUX_VOIES ? 2 : 1) * L.P_ZC[static_cast<std::size_t>(R.NUM_ZC_EFFET - 1)].LARGEUR_VOIE;
+      }
+      P.LARGEUR_AR = largeur;
+    } else if (L.UDL.PTR_UDL->P_F_DENSITE.COLONNES() == 1) {
+      P.INTENSITE_AR = L.AR.Q_AR * L.UDL.PTR_UDL->P_F_DENSITE(2, 1);
+    }
+  }
+  if (REPARTIE && !TRQ_MEM::MEM_OBTENIR([&] {
+        if (pose.DEFINIE) {
+          P.REPARTIE = LOC_LIGNES_REPARTIE_POSEE(pose);
+          return;
+        }
+        // A line: every lane and the remaining area over the band's zones.
+        const int n = std::min(bande.NB_ZONES_CHARGEES, bande.P_ZONES_BCR.TAILLE());
+        if (n < 1) return;
+        std::string t = "charge repartie posee, voies et aire restante : zones chargees en x :";
+        for (int z = 1; z <= n; ++z) {
+          if (z > 1 && (z - 1) % 6 == 0) P.REPARTIE.push_back(std::exchange(t, "     "));
+          t += " [" + LOC_FIXE3(bande.P_ZONES_BCR(z).X_DEBUT_ZONE) + ", " + LOC_FIXE3(bande.P_ZONES_BCR(z).X_FIN_ZONE) +
+               "]";
+        }
+        P.REPARTIE.push_back(std::move(t));
+      }))
+    P.REPARTIE.clear();
   P.DEFINI = P.DEFINI || pose.DEFINIE;
   return P;
 }
@@ -1688,12 +1777,13 @@ std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P) {
     for (int c = 0; c < std::min(V.NB_CAMIONS, PLACEMENT_NB_CAMIONS); ++c) {
       const auto& xy = V.CAMIONS[static_cast<std::size_t>(c)];
       l.push_back("    camion " + LOC_FORMAT_I(c + 1, 2) + " : x =" + LOC_FORMAT_F(xy[0], 10, 3) + "  y bord =" +
-                  LOC_FORMAT_F(xy[1], 9, 3));
+                  LOC_FORMAT_F(xy[1], 9, 3) + "  coefficient" + LOC_FORMAT_F(xy[2], 10, 3));
     }
     if (V.NB_CAMIONS > PLACEMENT_NB_CAMIONS)
       l.push_back("    ... " + std::to_string(V.NB_CAMIONS) + " camions en tout");
     if (V.NB_ZONES_X > 0) {
-      std::string z = "    charge repartie : longueur chargee" + LOC_FORMAT_F(V.LONGUEUR_CHARGEE, 10, 3) + " :";
+      std::string z = "    charge repartie : intensite" + LOC_FORMAT_F(V.INTENSITE, 10, 3) + "  longueur chargee" +
+                      LOC_FORMAT_F(V.LONGUEUR_CHARGEE, 10, 3) + " :";
       for (int i = 0; i < std::min(V.NB_ZONES_X, PLACEMENT_NB_ZONES_X); ++i) {
         const auto& ab = V.ZONES_X[static_cast<std::size_t>(i)];
         z += " [" + LOC_FIXE3(ab[0]) + ", " + LOC_FIXE3(ab[1]) + "]";
@@ -1703,7 +1793,13 @@ std::vector<std::string> CHT_LIGNES_PLACEMENT(const TRQ_T_PLACEMENT& P) {
     }
   }
   if (P.NB_VOIES > PLACEMENT_NB_VOIES) l.push_back("... " + std::to_string(P.NB_VOIES) + " voies en tout");
-  if (P.EFFET_AR != 0.0) l.push_back("aire restante : effet" + LOC_FORMAT_F(P.EFFET_AR, 12, 3));
+  if (P.EFFET_AR != 0.0) {
+    std::string t = "aire restante : effet" + LOC_FORMAT_F(P.EFFET_AR, 12, 3) + "  intensite" +
+                    LOC_FORMAT_F(P.INTENSITE_AR, 10, 3);
+    if (P.LARGEUR_AR >= 0.0) t += "  largeur" + LOC_FORMAT_F(P.LARGEUR_AR, 9, 3);
+    l.push_back(std::move(t));
+  }
+  l.insert(l.end(), P.REPARTIE.begin(), P.REPARTIE.end());
   return l;
 }
 
@@ -1754,8 +1850,10 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
     });
     const double coef = M.P_CAM_MV[0].COEF_CAM;
     if (f == faits.end()) {
-      // Its effect where the computation placed it, as it found it.
-      const double f0 = coef != 0.0 ? signe * R.EFFET_CAM_MV / coef : 0.0;
+      // Its effect where the computation placed it, as the search reads it
+      // (the grid's positions read it on their cells).
+      const double f0 = coef != 0.0 ? signe * VALEUR(*T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET) : 0.0;
+      if (coef != 0.0) ++nb_valeurs;
       VehiculeAffine a{T, R.SENS_MV, v.X_CAM_EFFET, v.Y_CAM_EFFET, f0, {}};
       a.R = UTI_LI::UTI_T_AFFINAGE{a.X, a.F0, 0};
       // The grid's positions in this direction: the search stays among them.
@@ -1795,15 +1893,18 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
       faits.push_back(a);
       f = faits.end() - 1;
     }
-    if (f->R.X == f->X && f->Y1 == f->Y0) continue;  // nothing beat its place
+    // Where it now stands (its place when nothing beat it), valued as the
+    // search read it: the concomitant values read it so too.
     const double cam = coef * signe * f->R.F;
     for (TRQ_T_VEHICULE_POSE& p : pose.VEHICULES)
-      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0) p.X = f->R.X, p.Y0 = f->Y1;
+      if (p.CAMION == T && p.SENS == f->SENS && p.X == f->X && p.Y0 == f->Y0 && !p.EXACT)
+        p.X = f->R.X, p.Y0 = f->Y1, p.EXACT = true;
     delta += cam - R.EFFET_CAM_MV;
     if (pose.DEFINIE) R.EFFET_MV += cam - R.EFFET_CAM_MV;
     R.EFFET_CAM_MV = cam;
     v.X_CAM_EFFET = f->R.X;
     v.Y_CAM_EFFET = f->Y1;
+    v.EXACT = true;
   }
   if (delta != 0.0) (MAXI ? L.EFFET_MAX : L.EFFET_MIN)[0] += POIDS * delta;
   return nb_valeurs;

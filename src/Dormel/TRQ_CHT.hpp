@@ -111,6 +111,7 @@ struct TRQ_T_CAM_EFFET {
   double Y_CAM_EFFET = 0.0;
   double X_CAM_EFFET = 0.0;
   int TYPE_CAM_EFFET = 0;
+  bool EXACT = false;  // valued on the host's lines exactly (moved between the grid's positions)
 };
 
 // What the computation found for one extreme of one lane model (or of the
@@ -189,6 +190,7 @@ struct TRQ_T_VEHICULE_POSE {
   int SENS = 1;
   double X = 0.0;                    // the reference position of the truck line (m)
   double Y0 = 0.0;                   // its left edge (m)
+  bool EXACT = false;                // valued on the host's lines exactly (moved between the grid's positions)
 };
 struct TRQ_T_PLAQUE {
   double Y1 = 0.0;
@@ -616,12 +618,14 @@ void CHT_CALCUL_EFFET_UDL_EXCLU_1D_15D(const TRQ_T_CHARGEMENT& L, bool EST_MAX, 
 void CHT_ECRIRE_DETAILS_EFFETS(std::vector<std::string>& LIGNES);
 
 // ---- where the loads of an extreme were placed ------------------------------------------------
-// A bounded, plain record (it may be copied through memory shared with
-// another process): for one extreme, each lane model retained with its
-// loaded zone and lane position, lane axis, direction, its part of the
-// effect, its vehicles (abscissa of the truck line's reference, left edge)
-// and the loaded zones along the deck of the distributed load under its
-// axis. Beyond the capacities the counts stay true and the rows are cut.
+// For one extreme, each lane model retained with its loaded zone and lane
+// position, lane axis, direction, its part of the effect, its vehicles
+// (abscissa of the truck line's reference, left edge, the factor of their
+// loads: their lane model's coefficient) and the distributed load under its
+// axis (its intensity and loaded zones along the deck); the remaining
+// area's intensity (and, on a line, its width). Beyond the capacities the
+// counts stay true and the rows are cut; the whole distributed load as
+// placed, when asked, in REPARTIE: the lines that give it.
 constexpr int PLACEMENT_NB_VOIES = 12;
 constexpr int PLACEMENT_NB_CAMIONS = 4;
 constexpr int PLACEMENT_NB_ZONES_X = 4;
@@ -636,7 +640,8 @@ struct TRQ_T_PLACEMENT_VOIE {
   double EFFET_CAM = 0.0;
   double EFFET_REP = 0.0;
   double LONGUEUR_CHARGEE = 0.0;     // sum of the loaded zones' lengths
-  std::array<std::array<double, 2>, PLACEMENT_NB_CAMIONS> CAMIONS{};   // x, y of the left edge
+  double INTENSITE = 0.0;            // the distributed load's intensity under the axis
+  std::array<std::array<double, 3>, PLACEMENT_NB_CAMIONS> CAMIONS{};   // x, y of the left edge, coefficient
   std::array<std::array<double, 2>, PLACEMENT_NB_ZONES_X> ZONES_X{};  // start, end
 };
 struct TRQ_T_PLACEMENT {
@@ -644,10 +649,17 @@ struct TRQ_T_PLACEMENT {
   int NB_VOIES = 0;
   double EFFET = 0.0;                // the extreme ("cam" + "rep" + "AR")
   double EFFET_AR = 0.0;
+  double INTENSITE_AR = 0.0;         // the remaining area's intensity
+  double LARGEUR_AR = -1.0;          // on a line, the remaining area's width (else < 0)
   std::array<TRQ_T_PLACEMENT_VOIE, PLACEMENT_NB_VOIES> VOIES{};
+  std::vector<std::string> REPARTIE;  // the distributed load as placed, when asked
 };
-// The placement of the extreme MAXI of loading L's last computation.
-TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI);
+// The placement of the extreme MAXI of loading L's last computation; with
+// REPARTIE, the lines of the whole distributed load as placed: on a surface
+// each strip or piece of strip loaded (its extent across, intensity and
+// zones along the deck; a partial patch its bounds across at each of its
+// points), on a line the zones the lanes and the remaining area load.
+TRQ_T_PLACEMENT CHT_DONNER_PLACEMENT(const TRQ_T_CHARGEMENT& L, bool MAXI, bool REPARTIE = false);
 // The listing's lines of placement P (a lane a line, its vehicles and its
 // loaded zones on the lines after it); "positions non conservees" when the
 // computation kept none.
@@ -666,8 +678,11 @@ using TRQ_T_VALEUR_VEHICULE = std::function<double(const TRQ_CHA::TRQ_T_CAMION& 
 // vehicle as placed and the loading's truck part (the lane models' effects
 // times POIDS: the transverse weight of a line computation, 1 on a
 // surface) follow. Vehicles of one truck, direction and place (the lanes
-// of a line computation) are searched once. A vehicle that no position
-// beats beyond rounding keeps its place and its value. A vehicle free in
+// of a line computation) are searched once, from their value at the place
+// the computation found as VALEUR reads it. A vehicle that no position
+// beats beyond rounding keeps its place, with that value; every vehicle
+// searched is marked EXACT in the pose and its lane-model record (its
+// concomitant values read it as VALEUR does). A vehicle free in
 // its lane on SURFACE (the surface VALEUR reads; null: none) that is not
 // linear across is moved across too, within a step of the places tried
 // (CHT_PAS_Y) and inside its lane, the two searches in turn. Returns the

@@ -207,7 +207,7 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
   };
   const auto garder = [&](int e, std::size_t g) {
     if (const TRQ_CHT::TRQ_T_CHARGEMENT* L = TRQ_CHT::CHT_DONNER_CHARGEMENT())
-      PLACEMENTS[static_cast<std::size_t>(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0);
+      PLACEMENTS[static_cast<std::size_t>(e)] = TRQ_CHT::CHT_DONNER_PLACEMENT(*L, e == 0, CONTEXTE.REPARTIE_POSEE);
     meilleure[static_cast<std::size_t>(e)] = g;
     ou[static_cast<std::size_t>(e)] = ICI;
   };
@@ -256,13 +256,13 @@ void TRQ_EFF_AFFINER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, double&
     const std::array<double, 3> avant = maxi ? C.EFFET_MAX : C.EFFET_MIN;
     NB_VALEURS += TRQ_CHT::CHT_AFFINER_VEHICULES(
         C, maxi, poids, [&](const TRQ_CHA::TRQ_T_CAMION& T, int SENS, double X, double Y0) {
-          return EFF_1D::EFF_1D_VALEUR_CAMION(C, *si, T, SENS, X, Y0, CONTEXTE.SURFACES.LIGNE.LI_CAMION);
+          return EFF_1D::EFF_1D_VALEUR_CAMION(C, *si, T, SENS, X, Y0, CONTEXTE.SURFACES.LIGNE.LI_CAMION, true);
         },
         t == 1 ? nullptr : si);
     const std::array<double, 3>& apres = maxi ? C.EFFET_MAX : C.EFFET_MIN;
     if (apres == avant) continue;
     (maxi ? EFFET_MAX : EFFET_MIN) = LOC_SOMME(apres);
-    PLACEMENTS[maxi ? 0 : 1] = TRQ_CHT::CHT_DONNER_PLACEMENT(C, maxi);
+    PLACEMENTS[maxi ? 0 : 1] = TRQ_CHT::CHT_DONNER_PLACEMENT(C, maxi, CONTEXTE.REPARTIE_POSEE);
   }
 }
 

@@ -79,6 +79,9 @@ struct TRQ_T_CONTEXTE {
   TRQ_CHT::TRQ_T_CHARGEMENT MEILLEURE_GRILLE;
   TRQ_CHT::TRQ_T_CHARGEMENT GRILLE_MIN;
   int GRILLE_MIN_NUMERO = 0;
+  // The placements of the extremes keep the whole distributed load as
+  // placed (TRQ_CHT::CHT_DONNER_PLACEMENT's REPARTIE: listed by POSITION).
+  bool REPARTIE_POSEE = false;
   // The engine's state of a thread computing beside others (null: the
   // run's own); used while a TRQ_T_LIAISON binds it.
   std::unique_ptr<TRQ_T_ETAT> ETAT;
@@ -134,10 +137,13 @@ void TRQ_EFF_CALCULER_EFFET_GRILLES(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT
 // the maximum's loading and on the minimum's (its own grid's), each vehicle
 // that stands alone in its lane model moved to its best position within a
 // grid step of its grid's (TRQ_CHT::CHT_AFFINER_VEHICULES), valued on the
-// surface its computation placed it on. EFFET_MAX, EFFET_MIN and
-// PLACEMENTS become those of an extreme whose vehicles moved (the others
-// keep their values to the bit); the concomitant effects then re-apply the
-// loads where they now stand. NB_VALEURS: the vehicles' valuations made.
+// surface its computation placed it on, each contact on the host's lines
+// exactly (a continuous function of its place, which the grid's cells are
+// not: near a kink of the lines they and the exact integrals take turns).
+// EFFET_MAX, EFFET_MIN and PLACEMENTS become those of an extreme whose
+// vehicles moved or were valued so (the others keep their values to the
+// bit); the concomitant effects then re-apply the loads where they now
+// stand, valued the same way. NB_VALEURS: the vehicles' valuations made.
 // Nothing moves on a loading of another class, or not computed.
 void TRQ_EFF_AFFINER_EFFET(TRQ_T_CONTEXTE& CONTEXTE, int NUM_CHARGEMENT, double& EFFET_MAX, double& EFFET_MIN,
                            std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& PLACEMENTS, int& NB_VALEURS);

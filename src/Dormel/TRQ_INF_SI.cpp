@@ -55,6 +55,7 @@ void LOC_VIDER_SI(TRQ_T_SI& SI) {
   SI.P_Z_LI_CST.LIBERER();
   SI.P_X_LI_CST.LIBERER();
   SI.P_TAB_LI_VAR.LIBERER();
+  SI.LI_VAR_MEMES_X = false;
 }
 
 int INF_LONGUEUR_LISTE_SI(const TRQ_T_LISTE_SI& LISTE) { return static_cast<int>(LISTE.SURFACES.size()); }
@@ -134,6 +135,7 @@ namespace {
 // abscissae, its ordinates: the missing ones are 0), and SEUIL_LI_VAR.
 template <class Ligne>
 void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
+  SI.LI_VAR_MEMES_X = false;
   if (NLI != SI.NB_LI) {
     TRQ_ERR_ERREURS::ERR_STOCKER_ERREUR(TRQ_ERR_ERREURS::ERR_NB_LI_UNITAIRES);
     return;
@@ -148,8 +150,15 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
   // The pairs of equal abscissae, sought once for the lines over the same ones.
   std::vector<std::size_t> doubles;
   std::span<const double> x_doubles;
+  // Whether the lines are over the abscissae of the first one.
+  bool memes_x = true;
+  std::span<const double> x_1;
   for (int i = 1; i <= NLI; ++i) {
     const auto [x, zd] = LIGNE(i);
+    if (i == 1) x_1 = x;
+    else
+      memes_x = memes_x && x.size() == x_1.size() &&
+                (x.data() == x_1.data() || std::equal(x.begin(), x.end(), x_1.begin()));
     TRQ_T_LI_VAR& ligne = SI.P_TAB_LI_VAR(i);
     const int n = static_cast<int>(x.size());
     ligne.NB_PTS_LI_VAR = n;
@@ -181,6 +190,7 @@ void INF_VALUER_LIGNES_VAR(TRQ_T_SI& SI, int NLI, Ligne LIGNE) {
       return;
   }
   SI.SEUIL_LI_VAR = TRQ_STD_STANDARD::TRQ_STD_SEUIL() * m;
+  SI.LI_VAR_MEMES_X = memes_x && NLI >= 1;
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ struct TRQ_T_SI {
   TRQ_MEM::TabR1 P_Y_LI;                        // lateral position of each line (m)
   double SEUIL_LI_VAR = 0.0;                    // zero tolerance of the variable-step lines
   TRQ_MEM::Tab1<TRQ_T_LI_VAR> P_TAB_LI_VAR;     // at least NB_LI entries once valued
+  bool LI_VAR_MEMES_X = false;                  // those lines all over one set of abscissae (set with them)
   std::int32_t NB_X_LI_CST = 0;                 // abscissae of the grid (rows)
   double PAS_X_LI_CST = 0.0;                    // step of the grid (m)
   double SEUIL_LI_CST = 0.0;                    // zero tolerance of the constant-step lines

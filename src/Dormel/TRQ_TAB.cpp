@@ -959,6 +959,26 @@ void TAB_INTEGRALES_EXACTES(const GroupeX& gr, std::span<const double> xv, std::
   }
 }
 
+// total(p) += the exact integrals of the host's lines over the axle line's
+// contact at every position (their transverse weights), whatever the jumps
+// and kinks: the value of a contact that no grid cell smooths.
+void TAB_AJOUTER_EXACTES_PARTOUT(const GroupeX& gr, const LignesPropres& lp, const PositionsCamion& P,
+                                 std::vector<double>& total) {
+  for (int k = gr.k_bas; k <= gr.k_haut; ++k) {
+    const double poids = gr.poids[static_cast<std::size_t>(k - 1)];
+    if (poids == 0.0) continue;
+    std::span<const double> xv, zv, s;
+    lp.ligne(k, xv, zv, s);
+    if (zv.empty()) continue;
+    std::size_t curseur = 0;  // the positions walk forward along the line
+    for (int p = 0; p < P.positions; ++p) {
+      const double m = P.centre(gr, p, xv);
+      total[static_cast<std::size_t>(p)] +=
+          poids * UTI_LI::UTI_LI_INTEGRALE(xv, zv, m - 0.5 * gr.lx, m + 0.5 * gr.lx, &curseur);
+    }
+  }
+}
+
 // The exact integrals of TAB_INTEGRALES_EXACTES kept in SOMMES, made now
 // when not kept; null when storage ran out (10).
 const TRQ_T_SOMMES_LI_CAMION::Exactes* TAB_EXACTES_GARDEES(TRQ_T_SOMMES_LI_CAMION& SOMMES, const GroupeX& gr,
@@ -1161,7 +1181,7 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
                             const TRQ_CHA::TRQ_T_CAMION& CAMION, double DIFFUSION, int DECALAGE, int DIRECTION,
                             double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
                             const TRQ_T_SI* SI, const TRQ_T_REP_TRANS* FONCTION, TRQ_T_SOMMES_LI_CAMION* SOMMES,
-                            bool APRES_SAUT) {
+                            bool APRES_SAUT, bool EXACTES) {
   TRQ_T_TRAVAIL_LI_CAMION::Tables& W = TRAVAIL.TABLES();
   GrilleCamion g;
   if (!TAB_GRILLE_CAMION(TABLIER, CAMION, DIFFUSION, SI, FONCTION, g)) return;
@@ -1178,7 +1198,8 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
   const PositionsCamion P{X0, DECALAGE, std::max(std::min(NB_POSITIONS, static_cast<int>(Z_LI_CAM.size())), 0), &g};
   std::vector<double>& total = W.TOTAL;
   const LignesPropres lp(SI, FONCTION, g.L);
-  if (SOMMES != nullptr && std::none_of(W.GROUPES.begin(), W.GROUPES.begin() + nb_groupes, [&](const GroupeX& gr) {
+  EXACTES = EXACTES && lp.actives;
+  if (SOMMES != nullptr && !EXACTES && std::none_of(W.GROUPES.begin(), W.GROUPES.begin() + nb_groupes, [&](const GroupeX& gr) {
         return lp.actives && gr.lx <= LONGUEUR_PONCTUELLE;
       })) {
     // Every axle line from its kept sums: the terms gathered, then summed
@@ -1219,6 +1240,10 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
     const CoefRoue& c = W.ROUES[static_cast<std::size_t>(gr.roue)];
     if (lp.actives && gr.lx <= LONGUEUR_PONCTUELLE) {
       TAB_AJOUTER_PONCTUELS(gr, lp, P, APRES_SAUT, total);
+      continue;
+    }
+    if (EXACTES) {
+      TAB_AJOUTER_EXACTES_PARTOUT(gr, lp, P, total);
       continue;
     }
     const std::span<const double> bx = TAB_COEFS_X(W, gr, c, room_x);

@@ -164,7 +164,10 @@ double TAB_DONNER_POND_TRANS_CAMION(TRQ_T_TABLIER& TABLIER, TRQ_CHA::TRQ_T_CAMIO
 // nothing; |values| < 1e-12 are 0. Failures: 1070 (neither surface nor usable
 // function), 1030 (a surface without lines or step), 5060, 5070, 10; the
 // line is then not computed. With SOMMES, the sums along the deck are taken
-// from it, or made and kept there (below).
+// from it, or made and kept there (below). With EXACTES (on a surface valued
+// from the host's lines), every contact takes the exact integral of those
+// lines at every position, not the grid's sums: the line is then a
+// continuous function of X0, as a search between the grid's positions needs.
 struct TRQ_T_SOMMES_LI_CAMION;
 // The work tables of TAB_CALCULER_LI_CAMION: the caller's, one per thread of
 // computation, their storage kept from one line to the next (a line is made
@@ -186,7 +189,8 @@ void TAB_CALCULER_LI_CAMION(TRQ_T_TRAVAIL_LI_CAMION& TRAVAIL, const TRQ_T_TABLIE
                             double X0, double Y0, int NB_COEF_X, int NB_POSITIONS, std::span<double> Z_LI_CAM,
                             const TRQ_INF_SI::TRQ_T_SI* SI = nullptr,
                             const TRQ_REP_TRANS::TRQ_T_REP_TRANS* FONCTION = nullptr,
-                            TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr, bool APRES_SAUT = false);
+                            TRQ_T_SOMMES_LI_CAMION* SOMMES = nullptr, bool APRES_SAUT = false,
+                            bool EXACTES = false);
 // Wheels whose effective contact is no longer than this (m) are point loads.
 inline constexpr double LONGUEUR_PONCTUELLE = 1e-6;
 

@@ -154,8 +154,14 @@ void MOD_RESU_LISTE_CQC(std::int32_t cas, int unite, bool local, VUES::VueK KA, 
     const Section& s = sections[i];
     // The reactions come after the four sections of bars and nodes.
     if (i == 4 && voulu(S::SORTIE_REACTIONS)) {
-      if (!LC_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
-      L::SPEC_LISTE_APPUIS(c.page, t, c.local, c.espace, {11, 4, 2}, c.KB, c.WB, ier);
+      // In the supports' axes, their own combination; a project saved
+      // before it was stored has the global table hold that combination
+      // turned back: turned again, it gives it.
+      bool dans_leurs_axes = false;
+      if (c.local) S::SPEC_TABSPEC_COMB_LIRE_EN_BD(t, c.cas, S::SPEC_REACTIONS_LOCALES, dans_leurs_axes, ier);
+      if (ier != 0) return;
+      if (!dans_leurs_axes && !LC_LIRE(c, S::SPEC_REACTIONS, t, ier)) return;
+      L::SPEC_LISTE_APPUIS(c.page, t, c.local && !dans_leurs_axes, c.espace, {11, 4, 2}, c.KB, c.WB, ier);
     }
     if (!voulu(s.sortie)) continue;
     if (!LC_LIRE(c, s.famille, t, ier)) return;

@@ -33,20 +33,16 @@ void LOC_REMPLIR(std::size_t n, std::vector<double>& rho, F f) {
     for (std::size_t j = 0; j < n; ++j) rho[i * n + j] = f(int(i + 1), int(j + 1));
 }
 
-// Turns every support row of a reaction table (support, component) into the
-// support's axes (vers_local) or back. A support without axes of its own is
-// left as it is.
-void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::int32_t ndl, bool vers_local,
-                           const Noyau& k) {
+// Turns every support row of a mode's reaction table (support, component)
+// into the support's axes. A support without axes of its own is left as it
+// is.
+void LOC_TOURNER_REACTIONS(std::vector<double>& v, std::int32_t nb_appuis, std::int32_t ndl, const Noyau& k) {
   const int type_pb = MDL_MODELE_MOD::MDL_DIMENSIONS_STRUCTURE.type_pb;
   std::vector<double> ligne(static_cast<std::size_t>(ndl));
   for (std::int32_t s = 1; s <= nb_appuis; ++s) {
     for (std::int32_t c = 0; c < ndl; ++c) ligne[std::size_t(c)] = v[std::size_t(s - 1 + c * nb_appuis)];
     int e = 0;
-    if (vers_local)
-      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(type_pb, s, ligne, k.KB, k.WB, e);
-    else
-      MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_GLOB(type_pb, s, ligne, k.KB, k.WB, e);
+    MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(type_pb, s, ligne, k.KB, k.WB, e);
     if (e != 0) continue;
     for (std::int32_t c = 0; c < ndl; ++c) v[std::size_t(s - 1 + c * nb_appuis)] = ligne[std::size_t(c)];
   }
@@ -120,47 +116,44 @@ void SP5_COMBINER(int regle, std::span<const double> rho, const std::vector<std:
 }
 
 void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
-                            std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier, const Noyau* noyau, bool ecrire) {
+                            std::span<const double> V_T, std::span<const double> ksi, int regle, Combinaison& comb,
+                            int& ier, const Noyau* noyau, bool ecrire) {
   namespace S = TABSPEC_SPECTRE_BD_MOD;
   ier = SP5_OK;
   std::vector<double> rho;
   SP5_MATRICE_RHO(regle, V_T, ksi, rho);
-  // The families combined where they are; the two turned into their axes
-  // first, from a copy.
-  std::vector<std::vector<double>> tournees;
   std::vector<const double*> tables(effets.size());
   for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
-    S::Tableau& c = comb[std::size_t(k - 1)];
+    S::Tableau& c = comb.familles[std::size_t(k - 1)];
     c = S::Tableau{};
     if (effets.empty()) continue;
     const S::Tableau& premier = effets[0][std::size_t(k - 1)];
     c.dimensionner(premier.n1, premier.n2, premier.n3);
-    const bool appuis = noyau && k == S::SPEC_REACTIONS && c.n2 > 0;
-    tournees.clear();
-    if (appuis) tournees.resize(effets.size());
-    for (std::size_t i = 0; i < effets.size(); ++i) {
-      const std::vector<double>& v = effets[i][std::size_t(k - 1)].v;
-      if (!appuis) {
-        tables[i] = v.data();
-        continue;
-      }
-      std::vector<double>& m = tournees[i];
-      m = v;
-      LOC_TOURNER_REACTIONS(m, c.n1, c.n2, true, *noyau);
-      tables[i] = m.data();
-    }
+    for (std::size_t i = 0; i < effets.size(); ++i) tables[i] = effets[i][std::size_t(k - 1)].v.data();
     LOC_COMBINER(regle, rho, tables, premier.v.size(), c.v);
-    if (appuis) LOC_TOURNER_REACTIONS(c.v, c.n1, c.n2, false, *noyau);
+  }
+  // The reactions in the supports' axes: each mode's turned into them (a
+  // copy), then combined there.
+  S::Tableau& l = comb.reactions_locales;
+  l = comb.familles[S::SPEC_REACTIONS - 1];
+  if (noyau && !effets.empty() && l.n2 > 0) {
+    std::vector<std::vector<double>> tournees(effets.size());
+    for (std::size_t i = 0; i < effets.size(); ++i) {
+      tournees[i] = effets[i][S::SPEC_REACTIONS - 1].v;
+      LOC_TOURNER_REACTIONS(tournees[i], l.n1, l.n2, *noyau);
+      tables[i] = tournees[i].data();
+    }
+    LOC_COMBINER(regle, rho, tables, l.v.size(), l.v);
   }
   if (ecrire) SP5_ECRIRE_COMBINAISON_BD(comb, numero, ier);
 }
 
-void SP5_ECRIRE_COMBINAISON_BD(const TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, std::int32_t numero, int& ier) {
+void SP5_ECRIRE_COMBINAISON_BD(const Combinaison& comb, std::int32_t numero, int& ier) {
   namespace S = TABSPEC_SPECTRE_BD_MOD;
   ier = SP5_OK;
-  for (int k = 1; k <= S::SPEC_NB_FAMILLES; ++k) {
-    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(comb[std::size_t(k - 1)], numero, k, ier);
+  for (int k = 1; k <= S::SPEC_REACTIONS_LOCALES; ++k) {
+    const S::Tableau& t = k == S::SPEC_REACTIONS_LOCALES ? comb.reactions_locales : comb.familles[std::size_t(k - 1)];
+    S::SPEC_TABSPEC_COMB_ECRIRE_EN_BD(t, numero, k, ier);
     if (ier != 0) return void(ier = SP5_ECHEC_BD);
   }
 }

@@ -12,13 +12,14 @@
 // computed once per case, not once per pair and family. A CQC sum that
 // rounds below 0 gives 0.
 //
-// Support reactions are combined in each support's own axes (an elastic
-// support turned by an angle), then turned back to global axes, so that
-// each combined component is the magnitude along the support's axes; the
-// other families are combined in the axes they are stored in: the bar
-// displacements in global axes, each combined component the magnitude
-// along its global direction, the same as the node table's at the bar's
-// end nodes (a magnitude has no sign: it cannot be turned).
+// Every family is combined in the axes it is stored in: the support
+// reactions and the bar displacements in global axes, each combined
+// component the magnitude along its global direction (the bar table's the
+// same as the node table's at the bar's end nodes). The reactions are
+// combined a second time in each support's own axes (an elastic support
+// turned by an angle): each mode's reactions turned into them, then
+// combined. A magnitude has no sign: it cannot be turned, so neither table
+// is the other turned.
 //
 // The directions are combined inside each mode: the spectrum run loads each
 // mode with the accelerations of the three directions weighted by the case's
@@ -58,19 +59,26 @@ struct Noyau {
   VUES::VueV WB;
 };
 
-// Combines every family of the modes' effects of case `numero` under the rule
-// into `comb`, and stores each combined family ("+SPC0"; with `ecrire`
-// false, left to SP5_ECRIRE_COMBINAISON_BD: the combination itself then
-// touches no record of the base). Without the kernel's arrays the reactions
-// are combined in global axes. The tables are shared
-// among the pool's threads; each value is the same whatever their number.
-void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
-                            std::span<const double> V_T, std::span<const double> ksi, int regle,
-                            TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, int& ier,
-                            const Noyau* noyau = nullptr, bool ecrire = true);
+// The combined effects of a case: every family, and the support reactions
+// in the supports' own axes (kind SPEC_REACTIONS_LOCALES; a support without
+// axes of its own has its global values there).
+struct Combinaison {
+  TABSPEC_SPECTRE_BD_MOD::EffetsSpectre familles;
+  TABSPEC_SPECTRE_BD_MOD::Tableau reactions_locales;
+};
 
-// Stores the combined families of case `numero` ("+SPC0"): SP5_OK or
-// SP5_ECHEC_BD (the families after the failing one are not written).
-void SP5_ECRIRE_COMBINAISON_BD(const TABSPEC_SPECTRE_BD_MOD::EffetsSpectre& comb, std::int32_t numero, int& ier);
+// Combines every family of the modes' effects of case `numero` under the rule
+// into `comb`, and stores each combined table ("+SPC0"; with `ecrire`
+// false, left to SP5_ECRIRE_COMBINAISON_BD: the combination itself then
+// touches no record of the base). Without the kernel's arrays no support
+// has axes of its own. The tables are shared among the pool's threads; each
+// value is the same whatever their number.
+void SP5_CQC_EFFETS_SPECTRE(std::int32_t numero, const std::vector<TABSPEC_SPECTRE_BD_MOD::EffetsSpectre>& effets,
+                            std::span<const double> V_T, std::span<const double> ksi, int regle, Combinaison& comb,
+                            int& ier, const Noyau* noyau = nullptr, bool ecrire = true);
+
+// Stores the combined tables of case `numero` ("+SPC0"): SP5_OK or
+// SP5_ECHEC_BD (the tables after the failing one are not written).
+void SP5_ECRIRE_COMBINAISON_BD(const Combinaison& comb, std::int32_t numero, int& ier);
 
 }  // namespace SP5_CQC_EFFETS_SPECTRE_MOD

@@ -73,8 +73,10 @@ std::string SPEC_LISTE_SANS_DEPLA(const std::vector<std::int32_t>& sans);
 // ---- sections ----
 // Support reactions (support, component): every support, each line followed
 // by a separator, turned into the support's own axes when `local` (a rigid
-// support keeps its global values). Status: the kernel's code of a support
-// that cannot be turned (the later supports are not listed).
+// support keeps its global values): a mode's values, which have signs; a
+// combined table has no signs to turn and is listed as combined. Status: the
+// kernel's code of a support that cannot be turned (the later supports are
+// not listed).
 void SPEC_LISTE_APPUIS(const Page& p, const TABSPEC_SPECTRE_BD_MOD::Tableau& t, bool local, bool espace, Forme f,
                        VUES::VueK KB, VUES::VueV WB, int& ier);
 // Generalised stresses (bar, definition rank, point) of the listed bars

@@ -30,6 +30,8 @@ void LOC_DECRIRE_TABLE(Tableau& t, ENR::Transferts& tr) {
   tr.reels(std::span<double>(t.v));
 }
 
+static_assert(SPEC_CODE_COMB + SPEC_REACTIONS_LOCALES == BD_VOISINS_RESULTATS_MOD::SPEC_CODE_REACTIONS_LOCALES);
+
 int LOC_STATUT(ENR::Statut s) { return s == ENR::ENR_OK ? SPEC_OK : SPEC_ECHEC_BD; }
 
 // A read that found nothing to open is no failure: nothing is stored.
@@ -173,7 +175,7 @@ void SPEC_TABSPEC_INSTALLER_VOISINS() {
   BD_VOISINS_RESULTATS_MOD::VOISINS().SPEC_TABSPEC_COMB_LIRE.installer(
       [](std::int32_t spectre, int code, Tableau& t, bool& trouve, int& ier) {
         const int k = code - SPEC_CODE_COMB;
-        if (k < 1 || k > SPEC_NB_FAMILLES) return void((t = Tableau{}, trouve = false, ier = SPEC_OK));
+        if (k < 1 || k > SPEC_REACTIONS_LOCALES) return void((t = Tableau{}, trouve = false, ier = SPEC_OK));
         SPEC_TABSPEC_COMB_LIRE_EN_BD(t, spectre, k, trouve, ier);
       });
 }

@@ -12,7 +12,10 @@
 //   "+SP00" padded to 10 characters then n in 10: sub-entity k holds the
 //           table of kind k of every mode (the count, then per mode the three
 //           extents and the values by columns);
-//   "+SPC0" the same way: sub-entity 100 + k holds the combined table.
+//   "+SPC0" the same way: sub-entity 100 + k holds the combined table, and
+//           100 + SPEC_REACTIONS_LOCALES the combined reactions in the
+//           supports' own axes (a project saved before it was stored has
+//           none);
 // "+SR00", sub-entity 1: the output selection SPEC_RESU_STR below: the
 // spectral cases computed so far, ascending (a run adds its cases to those
 // already listed, so the cases of an earlier run stay listed as long as their
@@ -47,6 +50,12 @@ enum Famille : int {
   SPEC_VITES_NOEUDS = 10,
 };
 inline constexpr int SPEC_NB_FAMILLES = 10;
+// The combined support reactions in each support's own axes (support,
+// component), stored beside the families: a combined value is a magnitude
+// per direction, so the table in the supports' axes is combined there, not
+// turned from the global one. Per mode the reactions keep their signs and
+// turn: no table of modes has this kind.
+inline constexpr int SPEC_REACTIONS_LOCALES = SPEC_NB_FAMILLES + 1;
 // The combined table of a family is stored under this code plus the kind.
 inline constexpr int SPEC_CODE_COMB = 100;
 

@@ -390,28 +390,48 @@ std::string QORERR_NOM_FICH_ERREUR() { return NOM_FICHIER; }
 void QORERR_FIXER_SOURCE_CODE_VELD(LireCodeVeld f) { SOURCE_CODE_VELD = f; }
 void QORERR_FIXER_SOURCE_TEXTE_VELD(LireTexteVeld f) { SOURCE_TEXTE_VELD = f; }
 
-std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros) {
+namespace {
+
+// The runs of consecutive numbers of a list, sorted, each number once: the
+// first and last number of each run.
+std::vector<std::pair<std::int32_t, std::int32_t>> LOC_SUITES(std::vector<std::int32_t> numeros) {
   std::sort(numeros.begin(), numeros.end());
   numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  std::vector<std::pair<std::int32_t, std::int32_t>> suites;
+  for (const std::int32_t n : numeros) {
+    if (!suites.empty() && std::int64_t(n) == std::int64_t(suites.back().second) + 1)
+      suites.back().second = n;
+    else
+      suites.emplace_back(n, n);
+  }
+  return suites;
+}
+
+// The first `nb` runs, "a" or "a A b", separated by commas.
+std::string LOC_TEXTE_SUITES(const std::vector<std::pair<std::int32_t, std::int32_t>>& suites, std::size_t nb) {
   std::string t;
-  for (std::size_t i = 0; i < numeros.size();) {
-    std::size_t j = i;
-    while (j + 1 < numeros.size() && numeros[j + 1] == numeros[j] + 1) ++j;
+  for (std::size_t k = 0; k < std::min(nb, suites.size()); ++k) {
+    const auto [premier, dernier] = suites[k];
     if (!t.empty()) t += ", ";
-    t += std::to_string(numeros[i]);
-    if (j > i) t += " A " + std::to_string(numeros[j]);
-    i = j + 1;
+    t += std::to_string(premier);
+    if (dernier > premier) t += " A " + std::to_string(dernier);
   }
   return t;
 }
 
+}  // namespace
+
+std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros) {
+  const auto suites = LOC_SUITES(std::move(numeros));
+  return LOC_TEXTE_SUITES(suites, suites.size());
+}
+
 std::string QORERR_LISTE_NUMEROS_COUPEE(std::vector<std::int32_t> numeros, std::size_t montres) {
-  std::sort(numeros.begin(), numeros.end());
-  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
-  const std::size_t nb = numeros.size();
-  if (nb <= montres) return QORERR_LISTE_NUMEROS(std::move(numeros));
-  numeros.resize(montres);
-  return QORERR_LISTE_NUMEROS(std::move(numeros)) + " ... (" + std::to_string(nb) + " en tout)";
+  const auto suites = LOC_SUITES(std::move(numeros));
+  if (suites.size() <= montres) return LOC_TEXTE_SUITES(suites, suites.size());
+  std::int64_t nb = 0;
+  for (const auto& [premier, dernier] : suites) nb += std::int64_t(dernier) - premier + 1;
+  return LOC_TEXTE_SUITES(suites, montres) + " ... (" + std::to_string(nb) + " en tout)";
 }
 
 void QOR_NON_DISPONIBLE(std::string_view quoi, int& ier, bool attention) {

@@ -47,8 +47,9 @@ void QORERR(int numero, int param, int& ier, std::string_view texte = {}, int lg
 // Numbers of objects for a message that names several in one line: sorted,
 // each once, runs of consecutive numbers written "a A b" ("1 A 3, 7").
 std::string QORERR_LISTE_NUMEROS(std::vector<std::int32_t> numeros);
-// The same for a list that may be long: the first `montres` numbers (in
-// order), then " ... (n en tout)" when there are more.
+// The same for a list that may be long: its first `montres` pieces (in
+// order; a piece is a number alone or a run "a A b", never cut), then
+// " ... (n en tout)", n the count of its numbers, when there are more.
 std::string QORERR_LISTE_NUMEROS_COUPEE(std::vector<std::int32_t> numeros, std::size_t montres = 20);
 // The word of a results kind 1..15 that the messages name it by
 // ("chargement", "combinaison", ..., "incendie"), without trailing blanks;

@@ -529,7 +529,8 @@ constexpr const char* AXES_GLOBAUX = "   Reactions dans les axes globaux";
 bool LOC_APPUIS_LOCAUX(const ListeDemandes& ife, std::int32_t pos) { return ife(pos + 3 + ife(pos + 2)) == 1; }
 
 void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier, const ListeDemandes& ife,
-                       std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, bool dire_axes) {
+                       std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR, bool dire_axes,
+                       const BD_VOISINS_RESULTATS_MOD::Table3* dans_leurs_axes) {
   Comptes c;
   if (!LOC_COMPTES(code, r, c)) return;
   const R::PrologueLu p = R::LOC_PROLOGUE_2(r);
@@ -560,7 +561,9 @@ void QORL0R_LST_APPUIS(int code, R::RESU_STR& r, int unite, int rr, int& dernier
     const std::int32_t noeud = k >= 1 && k <= std::int32_t(r.NUMS_EXT_NEDS.size()) ? r.NUMS_EXT_NEDS[size_t(k - 1)] : 0;
     // A copy of the reactions, turned for this row only.
     std::vector<double> b(&v.reacs_apps(1, j), &v.reacs_apps(1, j) + c.nval);
-    if (locales) {
+    if (locales && dans_leurs_axes && !c.enveloppe && j <= dans_leurs_axes->n1) {
+      for (int k = 1; k <= std::min(c.nval, dans_leurs_axes->n2); ++k) b[size_t(k - 1)] = (*dans_leurs_axes)(j, k);
+    } else if (locales) {
       int ier = 0;
       if (c.enveloppe) QORERR_MOD::QORERR_SIGNALER(MSG_SYNTAXE, 3);
       MDL_ROT_APPUI_MOD::MDL_CALCUL_REAC_APPUI_LOC(r.PROLOGUE[0], j, std::span(b).first(size_t(c.ncomp)), KB, WB,
@@ -1022,13 +1025,30 @@ void QORL0R_ECRIRE_CHARGEMENT(int unite, int code, std::int32_t numero, const Li
     const std::int32_t lien = ife(p + 1);
     p = lien > p ? lien : 0;
   }
+  // A spectral case's reactions in the supports' axes: their own
+  // combination (a project saved before it was stored has none: its record
+  // holds that combination turned back, which turns again into it).
+  BD_VOISINS_RESULTATS_MOD::Table3 reactions_locales;
+  bool dans_leurs_axes = false;
+  if (auto& lire = BD_VOISINS_RESULTATS_MOD::VOISINS().SPEC_TABSPEC_COMB_LIRE;
+      locales && code == DEM_SPECTRES && lire.installee()) {
+    int st = 0;
+    lire(numero, BD_VOISINS_RESULTATS_MOD::SPEC_CODE_REACTIONS_LOCALES, reactions_locales, dans_leurs_axes, st);
+    if (st != 0) {
+      QORERR_MOD::QORERR_SIGNALER(MSG_VELD, 1);
+      GST_INIT_0_TITRE_LOCAL(KA);
+      R::RESU_VIDER(r);
+      return void(ier = 15);
+    }
+  }
   int dernier = TABLE_AUCUNE;
   for (std::int32_t p = pos_objets; p > 0;) {
     const int objet = ife(p);
     if (objet == DEM_NOEUDS) {
       QORL0R_LST_NOEUDS(code, r, unite, rr, dernier, ife, p, KA, CAR);
     } else if (objet == DEM_APPUIS) {
-      QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR, locales && globales);
+      QORL0R_LST_APPUIS(code, r, unite, rr, dernier, ife, p, KA, WB, KB, CAR, locales && globales,
+                        dans_leurs_axes ? &reactions_locales : nullptr);
     } else if (objet == DEM_BARRES) {
       if (code == DEM_INCENDIE && (OPT_FEU_BARRES.cara_chaud || OPT_FEU_BARRES.temperatures))
         QORL0R_LST_BARRES_FEU(r, unite, rr, dernier, ife, p, numero, KA, CAR);

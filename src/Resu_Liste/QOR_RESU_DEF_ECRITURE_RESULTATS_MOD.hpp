@@ -42,6 +42,7 @@
 #include <vector>
 #include <string>
 
+#include "BD/BD_VOISINS_RESULTATS_MOD.hpp"
 #include "Memoire/CAR_MOD.hpp"
 #include "Memoire/VUES.hpp"
 #include "Resu/QOR_RESU_RESULTATS.hpp"
@@ -205,9 +206,12 @@ void QORL0R_LST_NOEUDS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int
 // word after its numbers says its axes (1 the supports', else global); a
 // table in the supports' axes says so in its heading, and so does one in
 // global axes when dire_axes (the command also asks for the supports' axes).
+// dans_leurs_axes: the reactions already in the supports' axes (support,
+// component), listed as they are instead of the record's turned (a spectral
+// case's combined magnitudes, which turn no more than they add).
 void QORL0R_LST_APPUIS(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,
                        const ListeDemandes& ife, std::int32_t pos, VueK KA, VueV WB, VueK KB, CAR_MOD::TabCar& CAR,
-                       bool dire_axes = false);
+                       bool dire_axes = false, const BD_VOISINS_RESULTATS_MOD::Table3* dans_leurs_axes = nullptr);
 // `mention`: a heading line above the columns of each table (a fire case
 // says about which line its moments are taken).
 void QORL0R_LST_BARRES(int code, QOR_RESU_RESULTATS::RESU_STR& r, int unite, int rr, int& dernier,

@@ -213,7 +213,9 @@ std::vector<std::string> SURCH_LIGNES_PLACEMENT(const Placement& p) {
 std::string SURCH_ENTETE_POSITIONS(bool moteur, const SURCH_SURCHG_MOD::T_SURCHG& cas) {
   if (moteur)
     return " (effets des voies avant ponderation du cas ; x : abscisse de reference du vehicule, son avant dans le"
-           " sens 1 ; y : son bord du cote des y les plus petits)";
+           " sens 1 ; y : son bord du cote des y les plus petits ; coefficient : le facteur des charges du vehicule"
+           " (la charge d'un essieu du tandem du LM1) ; intensite : la charge repartie par unite de surface ; charge"
+           " repartie posee : toute celle de l'extremum, bande par bande)";
   if (SURCH_SURCHG_MOD::SURCH_GENRE_CONVOI(cas.TYPE_SURCH))
     return " (effets des files avant ponderation du cas, coefficients transversaux compris ; x : abscisse du point"
            " de reference du camion, essieux : leurs abscisses ; sens 1 vers les abscisses croissantes ; y : axe de"
@@ -258,6 +260,9 @@ struct Etude {
   std::span<const double> S;
   bool convoi = false, torsion = false, lignes_mx = false, concomitants = false;
   double w = 1.0;  // the case's weighting
+  // On a plane frame's own path: the factor of the lanes or files that fit
+  // (with their coefficients) in w, which its listed file or lane carries.
+  std::optional<double> facteur_plan;
   // The transverse rule and the coefficient per number of files; the width
   // of the lanes of a distributed load.
   int mode = 0, nb_files = 0;
@@ -329,6 +334,7 @@ void LOC_REGLE_TRANSVERSALE(Etude& e) {
   e.c_files.assign(std::size_t(std::max(e.nb_files, 1)), 0.0);
   for (std::size_t k = 0; k < e.c_files.size(); ++k) e.c_files[k] = e.c_trans[std::min(k, e.c_trans.size() - 1)];
   e.w = e.pb.moteur ? e.cas.SU_POND_DORMEL : e.cas.SU_POND;
+  if (!e.pb.moteur && e.pb.type_pb == QOR_TYPE_PB::PB_PLAN) e.facteur_plan = e.cas.SU_FACTEUR_PLAN;
   if (!e.convoi && e.torsion) {
     e.largeur = 0;
     for (const double l : e.cas.TAB_LARG_VOIE) e.largeur += l;
@@ -434,7 +440,8 @@ int LOC_EXTREMES_PROPRES(Etude& e, int P, double& emax, double& emin) {
     if (st != 0) return EXT_CONVOI;
     emax = e.ext.effet_max, emin = e.ext.effet_min;
     LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
-      return CV::SURCH_LIGNES_POSITIONS(e.S, e.fz, e.mx, e.torsion, k == 0 ? e.ext.pos_max : e.ext.pos_min, *e.camion);
+      return CV::SURCH_LIGNES_POSITIONS(e.S, e.fz, e.mx, e.torsion, k == 0 ? e.ext.pos_max : e.ext.pos_min, *e.camion,
+                                        e.facteur_plan.value_or(1.0));
     });
     return EXT_OK;
   }
@@ -443,8 +450,9 @@ int LOC_EXTREMES_PROPRES(Etude& e, int P, double& emax, double& emin) {
   if (st != 0) return EXT_ZONES;
   emax = e.env.effet_max, emin = e.env.effet_min;
   LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {
-    return k == 0 ? AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max)
-                  : AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min);
+    return k == 0
+               ? AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_max, e.env.n_files_max, e.facteur_plan)
+               : AL::SURCH_LIGNES_ZONES(e.S, e.fz, e.mx, e.torsion, e.env.zones_min, e.env.n_files_min, e.facteur_plan);
   });
   return EXT_OK;
 }
@@ -503,6 +511,8 @@ void SURCH_CALCUL_EFFORT_EXTREM(const Probleme& pb, const SURCH_SURCHG_MOD::T_SU
   LOC_REGLE_TRANSVERSALE(e);
   e.travail = pb.moteur_travail;
   if (pb.moteur && e.travail == nullptr) e.travail = &e.propre.emplace();
+  // The placements listed: the engine keeps the whole distributed load as placed.
+  if (e.travail != nullptr) e.travail->REPARTIE_POSEE = placements != nullptr;
   // With a pivot, the pivot's extremes first, then every other component's
   // concomitants under its loads.
   for (int passe = 1; passe <= (e.concomitants ? 2 : 1); ++passe) {

@@ -502,7 +502,8 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
 
 std::vector<std::string> SURCH_LIGNES_POSITIONS(std::span<const double> S, std::span<const double> LI_FZ,
                                                 std::span<const double> LI_MX, bool avec_torsion,
-                                                std::span<const PositionCamion> camions, const Camion& c) {
+                                                std::span<const PositionCamion> camions, const Camion& c,
+                                                double facteur) {
   namespace F = FMT_FORTRAN_MOD;
   std::vector<std::string> l;
   if (camions.empty()) {
@@ -523,8 +524,8 @@ std::vector<std::string> SURCH_LIGNES_POSITIONS(std::span<const double> S, std::
     const PositionCamion& t = file.front();
     std::string e = "convoi : file " + F::FMT_I(t.file, 2);
     if (avec_torsion) e += "  y =" + F::FMT_F(t.y, 9, 3);
-    e += "  sens " + F::FMT_I(t.sens, 1) + "  coefficient" + F::FMT_F(t.coeff, 7, 3) + "  effet camions" +
-         F::FMT_F(SURCH_CALCUL_EFFORTS_CONCO_B(S, LI_FZ, LI_MX, avec_torsion, file, c), 12, 3);
+    e += "  sens " + F::FMT_I(t.sens, 1) + "  coefficient" + F::FMT_F(facteur * t.coeff, 7, 3) + "  effet camions" +
+         F::FMT_F(facteur * SURCH_CALCUL_EFFORTS_CONCO_B(S, LI_FZ, LI_MX, avec_torsion, file, c), 12, 3);
     l.push_back(std::move(e));
     const double signe = t.sens == 2 ? 1.0 : -1.0;
     for (std::size_t k = 0; k < file.size(); ++k) {

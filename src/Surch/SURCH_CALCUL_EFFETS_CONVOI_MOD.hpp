@@ -123,9 +123,13 @@ double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const d
 // its direction, its coefficient and its effect on the lines, the
 // coefficient included: the files' effects add up to the extreme), then
 // each of its trucks (the abscissa of its reference point and of each
-// axle); "aucun camion place" for none.
+// axle); "aucun camion place" for none. `facteur`: the factor the files
+// carry besides their own coefficient (a plane frame's single file stands
+// for the files that fit, their coefficients included), in the
+// coefficient and the effect listed.
 std::vector<std::string> SURCH_LIGNES_POSITIONS(std::span<const double> S, std::span<const double> LI_FZ,
                                                 std::span<const double> LI_MX, bool avec_torsion,
-                                                std::span<const PositionCamion> camions, const Camion& c);
+                                                std::span<const PositionCamion> camions, const Camion& c,
+                                                double facteur = 1.0);
 
 }  // namespace SURCH_CALCUL_EFFETS_CONVOI_MOD

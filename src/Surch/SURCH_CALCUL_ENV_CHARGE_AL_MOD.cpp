@@ -223,7 +223,8 @@ double SURCH_CALCUL_EFFORTS_CONCO_AL(std::span<const double> S, std::span<const 
 
 std::vector<std::string> SURCH_LIGNES_ZONES(std::span<const double> S, std::span<const double> LI_FZ,
                                             std::span<const double> LI_MX, bool avec_torsion,
-                                            std::span<const ZONE_AL_STR> zones, int n) {
+                                            std::span<const ZONE_AL_STR> zones, int n,
+                                            std::optional<double> facteur) {
   namespace F = FMT_FORTRAN_MOD;
   // Zones per line of the listing.
   constexpr std::size_t ZONES_LIGNE = 6;
@@ -233,8 +234,11 @@ std::vector<std::string> SURCH_LIGNES_ZONES(std::span<const double> S, std::span
     if (z.X_DEBUT.empty()) continue;
     std::string e = "charge repartie : voie " + F::FMT_I(i + 1, 2);
     if (avec_torsion) e += "  axe y =" + F::FMT_F(z.Y_TRANS, 9, 3);
+    if (facteur) e += "  coefficient" + F::FMT_F(*facteur, 8, 3);
     e += "  densite" + F::FMT_F(z.DENSITE, 12, 5) + "  effet" +
-         F::FMT_F(SURCH_CALCUL_EFFORTS_CONCO_AL(S, LI_FZ, LI_MX, avec_torsion, std::span(&z, 1), 1), 12, 3);
+         F::FMT_F(facteur.value_or(1.0) *
+                      SURCH_CALCUL_EFFORTS_CONCO_AL(S, LI_FZ, LI_MX, avec_torsion, std::span(&z, 1), 1),
+                  12, 3);
     l.push_back(std::move(e));
     double longueur = 0;
     for (std::size_t k = 0; k < z.X_DEBUT.size() && k < z.X_FIN.size(); ++k) longueur += z.X_FIN[k] - z.X_DEBUT[k];

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,9 +73,13 @@ double SURCH_CALCUL_EFFORTS_CONCO_AL(std::span<const double> S, std::span<const 
 // order of loading, its axis when the case has lanes, the density applied
 // and its effect: the lanes' effects add up to the extreme), then its
 // loaded zones with their total length (the length of the density);
-// "aucune voie chargee" for none.
+// "aucune voie chargee" for none. `facteur`, when given: the factor the
+// lane carries besides its density (a plane frame's single lane stands for
+// the lanes that fit, their widths and coefficients included), listed as
+// its coefficient and in its effect.
 std::vector<std::string> SURCH_LIGNES_ZONES(std::span<const double> S, std::span<const double> LI_FZ,
                                             std::span<const double> LI_MX, bool avec_torsion,
-                                            std::span<const ZONE_AL_STR> zones, int n);
+                                            std::span<const ZONE_AL_STR> zones, int n,
+                                            std::optional<double> facteur = {});
 
 }  // namespace SURCH_CALCUL_ENV_CHARGE_AL_MOD

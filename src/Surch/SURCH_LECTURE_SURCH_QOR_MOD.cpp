@@ -369,6 +369,7 @@ std::int32_t LOC_CALCUL_Y_TRANS_POND(std::int32_t numero, const SURCH_TABLIER_MO
       }
     }
     e.SU_POND *= F;
+    e.SU_FACTEUR_PLAN = F;
     e.SU_NB_FILES = 1;
     return 0;
   }

@@ -45,6 +45,7 @@ struct T_SURCHG {
   std::int32_t SU_NUM_GEN = 0;       // user convoy or generalised distributed load
   double SU_POND = 1.0;              // weighting of the own path (transverse factor included on plane frames)
   double SU_POND_DORMEL = 1.0;       // weighting as the user gave it
+  double SU_FACTEUR_PLAN = 1.0;      // plane frames: the lanes or files that fit, with their coefficients (in SU_POND)
   double PAS_CONV = 0;               // step of the convoy positions (m)
   double SEUIL = 0;                  // relative threshold of the loaded zones
   std::int32_t SU_MODE_TRANS = 0;    // transverse rule: 1 per file, 2 per number of files, other none

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -258,6 +259,42 @@ TEST_F(Projets, SaveRestartOpenGivesTheSameStructure) {
   // while a project is current.
   OUVRIR("PROJET 'pont.'\n");
   EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+}
+
+// A project name loses the white space at both of its ends (blanks, tabs,
+// the other control spaces, the no-break space of Windows-1252), whichever
+// command reads it: the save names its files without it, the opening of
+// that project under the name with other white space around it finds them,
+// and the opening of a project to come names it without it too.
+TEST_F(Projets, AProjectNameIsReadWithoutTheWhiteSpaceAtItsEnds) {
+  struct Cas {
+    const char *sauve, *ouvert, *neuf;
+  };
+  for (const Cas& c : {Cas{" \tpont", "pont\t ", "\tneuf "}, Cas{"pont\xA0", "\xA0pont", " neuf\xA0"},
+                       Cas{"\v pont \f", "  pont", "\fneuf\v"}}) {
+    SCOPED_TRACE(testing::Message() << '[' << c.sauve << "] [" << c.ouvert << "] [" << c.neuf << ']');
+    const auto n = NOYAU(true);
+    qor_test_bd::STRUCTURE_EXEMPLE(n.WB, n.KB, 210);
+    const auto reference = IMAGE();
+    P::PRJ_DONNEES_MODIFIEES = true;
+    EXPECT_EQ(FERMER("ENREGISTRER '" + std::string(c.sauve) + "'\n"), P::ACTION_ROUVRIR_BASE);
+    EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+    std::vector<std::string> fichiers;
+    for (const auto& e : fs::directory_iterator("."))
+      if (e.path().extension() == ".qoi" || e.path().extension() == ".qod")
+        fichiers.push_back(e.path().filename().string());
+    std::sort(fichiers.begin(), fichiers.end());
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"pont.qod", "pont.qoi"}));
+    REDEMARRER();
+    OUVRIR("PROJET '" + std::string(c.ouvert) + "'\n");
+    EXPECT_EQ(P::PRJ_NOM_COURANT(), "pont");
+    EXPECT_EQ(IMAGE().noeuds, reference.noeuds);  // the project saved, opened
+    REDEMARRER();
+    OUVRIR("PROJET '" + std::string(c.neuf) + "'\n");
+    EXPECT_EQ(P::PRJ_NOM_COURANT(), "neuf");
+    fs::remove("pont.qoi"), fs::remove("pont.qod");
+    REDEMARRER();
+  }
 }
 
 TEST_F(Projets, InterruptedSaveKeepsThePreviousProject) {

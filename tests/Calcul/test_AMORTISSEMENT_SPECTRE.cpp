@@ -147,3 +147,110 @@ TEST_F(AmortissementSpectre, UnModeSansLigneATauxDeTousLesModes) {
     EXPECT_NEAR(std::abs(fy), k * dy, 2e-5 * k * dy);
   }
 }
+
+namespace {
+
+// A plane frame whose one mass (10 t free in x and y, node 1) stands on an
+// elastic support turned by 30 degrees, 1000 kN/m along its x', 1100 along
+// its y': two close modes along the support's axes, w1^2 = 100, w2^2 = 110;
+// a massless bar hangs from the node. A flat spectrum of 5 m/s2, case 10
+// along X by CQC, with the damping command given.
+std::string APPUI_TOURNE(const std::string& amortissement) {
+  std::ostringstream d;
+  d.precision(17);
+  d << "ERREUR 'a.err'\nSTRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 2\nNOEUD\n1 0 0\n2 " << std::cos(std::numbers::pi / 6)
+    << " 0.5\nBARRE\n1 1 2\nCARAC\n1 SX 0.01 IZ 8E-5\nAPPUI\n1 NOEUD 1 ANGLE " << std::numbers::pi / 6
+    << " DIAGONALE 1000. 1100. 1E10\nMATERIAU 1 'a'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 0 AMORTISSEMENT 1\n"
+       "MATERIAUX\n1 MATERIAU 1\nMASSES\nNOEUD 1 DIAGONALE 10. 10. 0.\n"
+    << amortissement
+    << "\nEXECUTER MODE 2\nSPECT 1 ACCELERATIONS\n  PERIODE 0 AX 5. AY 5.\n  PERIODE 4. AX 5. AY 5.\n"
+       "SPECT 10 CQC SPECT 1 VALEUR X 1. Y 0 QUADRATIQUE\nEXECUTER SPECT\nFINIR\n";
+  return d.str();
+}
+
+// The combined displacement (DX, DY) of node 1 and reaction (RX, RY) of
+// support 1 in case 10 of a run of APPUI_TOURNE under modes damped by xi1
+// and xi2, against their hand values: mode i, along the support's axis e_i,
+// moves the node by (e_i . X) Sa / wi^2 e_i and loads the support with
+// m Sa (e_i . X) e_i; with c = cos 30, s = sin 30 the modes' values are
+// DX (c^2 / w1^2, s^2 / w2^2) Sa, DY (c s / w1^2, -c s / w2^2) Sa, RX
+// (c^2, s^2) m Sa, RY (c s, -c s) m Sa, each pair combined by
+// sqrt(a^2 + b^2 + 2 rho a b).
+void TETE_APPUI_TOURNE(double xi1, double xi2) {
+  const double w1 = 10, w2 = std::sqrt(110.0), sa = 5, p = 10 * sa;
+  const double c = std::cos(std::numbers::pi / 6), s = 0.5;
+  const double rho = rho_cqc(w1, w2, xi1, xi2);
+  const auto cqc = [&](double a, double b) { return std::sqrt(a * a + b * b + 2 * rho * a * b); };
+  S::Tableau u, r;
+  bool trouve = false;
+  int ier = -1;
+  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(u, 10, S::SPEC_DEPLA_NOEUDS, trouve, ier);
+  ASSERT_TRUE(trouve);
+  S::SPEC_TABSPEC_COMB_LIRE_EN_BD(r, 10, S::SPEC_REACTIONS, trouve, ier);
+  ASSERT_TRUE(trouve);
+  ASSERT_EQ(ier, 0);
+  const double dx = cqc(c * c * sa / (w1 * w1), s * s * sa / (w2 * w2));
+  const double dy = cqc(c * s * sa / (w1 * w1), -c * s * sa / (w2 * w2));
+  EXPECT_NEAR(u(1, 1), dx, 1e-6 * dx);
+  EXPECT_NEAR(u(1, 2), dy, 1e-6 * dy);
+  EXPECT_NEAR(r(1, 1), cqc(c * c * p, s * s * p), 1e-6 * p);
+  EXPECT_NEAR(r(1, 2), cqc(c * s * p, -c * s * p), 1e-6 * p);
+}
+
+}  // namespace
+
+// The CQC coefficient pairs each mode with its own ratio, through the
+// program, in a plane frame: the modes of a turned elastic support, 8 % on
+// the mode along x' (the softer) and 2 % on the other, then the other way
+// round. By hand rho = 0.642527 (8 %, 2 %) and 0.661161 (2 %, 8 %); node 1
+// DX 4.56398e-2 and 4.58134e-2 in the two, DY 1.75653e-2 and 1.71072e-2
+// (the ratios swapped between the modes give the other pair; the form with
+// r = wi / wj too).
+TEST_F(AmortissementSpectre, CqcDesModesDUnAppuiTourneAChacunSonTaux) {
+  struct Cas {
+    double xi1, xi2, rho, dx, dy;
+  };
+  for (const Cas& k : {Cas{0.08, 0.02, 0.642527, 4.56398e-2, 1.75653e-2},
+                       Cas{0.02, 0.08, 0.661161, 4.58134e-2, 1.71072e-2}}) {
+    SCOPED_TRACE(testing::Message() << k.xi1 << " " << k.xi2);
+    std::filesystem::remove(dir_ / "BASEIND"), std::filesystem::remove(dir_ / "BASEDAT");
+    std::ostringstream a;
+    a << "AMORTISSEMENT 1 MODE 1 TAUX " << k.xi1 << " MODE 2 TAUX " << k.xi2;
+    DONNEES("a.qor", APPUI_TOURNE(a.str()));
+    ASSERT_EQ(EXECUTER({"a.qor"}), 0) << LIRE(dir_ / "a.err");
+    EXPECT_NEAR(rho_cqc(10, std::sqrt(110.0), k.xi1, k.xi2), k.rho, 1e-6);
+    ouvrir_base();
+    TETE_APPUI_TOURNE(k.xi1, k.xi2);
+    S::Tableau u;
+    bool trouve = false;
+    int ier = -1;
+    S::SPEC_TABSPEC_COMB_LIRE_EN_BD(u, 10, S::SPEC_DEPLA_NOEUDS, trouve, ier);
+    EXPECT_NEAR(u(1, 1), k.dx, 1e-7);
+    EXPECT_NEAR(u(1, 2), k.dy, 1e-7);
+    fermer_base();
+  }
+}
+
+// The ratio of every mode (TOUT) is weighted as a mode's own row is, in a
+// plane frame's CQC coefficient: VALEUR p with MODE 1 TAUX x and MODE TOUT
+// TAUX y gives mode 2 p y, whatever the rows' order, and never the ratio of
+// mode 1's row. The same modes as above, damped 8 % and 2 % (or 2 % and
+// 8 %) by weighted rows.
+TEST_F(AmortissementSpectre, TousLesModesPondereDansLeCoefficientCqc) {
+  struct Cas {
+    const char* amortissement;
+    double xi1, xi2;
+  };
+  for (const Cas& k : {Cas{"AMORTISSEMENT 1 VALEUR 2 MODE 1 TAUX 0.04 MODE TOUT TAUX 0.01", 0.08, 0.02},
+                       Cas{"AMORTISSEMENT 1 VALEUR 2 MODE TOUT TAUX 0.04 MODE 2 TAUX 0.01", 0.08, 0.02},
+                       Cas{"AMORTISSEMENT 1 VALEUR 0.5 MODE 1 TAUX 0.04 MODE TOUT TAUX 0.16", 0.02, 0.08}}) {
+    SCOPED_TRACE(k.amortissement);
+    std::filesystem::remove(dir_ / "BASEIND"), std::filesystem::remove(dir_ / "BASEDAT");
+    DONNEES("a.qor", APPUI_TOURNE(k.amortissement));
+    ASSERT_EQ(EXECUTER({"a.qor"}), 0) << LIRE(dir_ / "a.err");
+    EXPECT_EQ(LIRE(dir_ / "a.err").find("sans taux propre"), std::string::npos) << LIRE(dir_ / "a.err");
+    ouvrir_base();
+    TETE_APPUI_TOURNE(k.xi1, k.xi2);
+    fermer_base();
+  }
+}

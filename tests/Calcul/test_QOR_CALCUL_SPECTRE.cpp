@@ -475,11 +475,11 @@ TEST_F(SpectreProgramme, ContraintesGeneraliseesEtListeParMode) {
 // An elastic support turned by a = 30 degrees (stiffness 1000 along its own
 // x', 4000 along y') under a mass of 10 t free in x and y: two modes, one
 // along each axis of the support. Along X, mode 1 gives the support a force
-// cos a m Sa along x' and mode 2 sin a m Sa along y'. Combined by SRSS in
-// the support's axes and turned back (R = M^T R' with M the support's
-// rotation [c s; -s c]) the stored reaction is m Sa (cos 2a, sin 2a); the
-// same combination in global axes would give m Sa (sqrt(c^4 + s^4),
-// sqrt(2) c s). The massless bar hanging from the node, laid along x', moves
+// cos a m Sa along x', (c^2, c s) m Sa in global axes, and mode 2 sin a m Sa
+// along y', (s^2, -s c) m Sa. The stored reaction is combined by SRSS in
+// each global direction: m Sa (sqrt(c^4 + s^4), sqrt(2) c s), magnitudes
+// (the support's combination turned back as if it had signs would give
+// m Sa (cos 2a, sin 2a)). The massless bar hanging from the node, laid along x', moves
 // with it: mode 1 by u1 = cos a Sa / w1^2 along x', mode 2 by
 // u2 = sin a Sa / w2^2 along y'; its displacements are combined in global
 // axes, magnitudes that no rotation turns: (sqrt((c u1)^2 + (s u2)^2),
@@ -502,15 +502,95 @@ TEST_F(SpectreProgramme, ReactionsDansLesAxesDUnAppuiIncline) {
   EXPECT_NEAR(modes.MODES[1].PERIODE, 2 * std::numbers::pi / 20, 1e-5);
   const double p = MASSE * SA, c = std::cos(a), s = std::sin(a);
   const S::Tableau r = combine(5, S::SPEC_REACTIONS);
-  EXPECT_NEAR(r(1, 1), p * std::cos(2 * a), 1e-5 * p);
-  EXPECT_NEAR(r(1, 2), p * std::sin(2 * a), 1e-5 * p);
-  EXPECT_NEAR(c * r(1, 1) + s * r(1, 2), c * p, 1e-5 * p);
-  EXPECT_NEAR(-s * r(1, 1) + c * r(1, 2), s * p, 1e-5 * p);
+  EXPECT_NEAR(r(1, 1), p * std::hypot(c * c, s * s), 1e-5 * p);
+  EXPECT_NEAR(r(1, 2), p * std::sqrt(2.0) * c * s, 1e-5 * p);
   const double u1 = c * SA / 100, u2 = s * SA / 400;
   const S::Tableau d = combine(5, S::SPEC_DEPLA_BARRES);
   for (int k = 1; k <= 2; ++k) {
     EXPECT_NEAR(d(1, 1, k), std::hypot(c * u1, s * u2), 1e-5 * u1) << k;
     EXPECT_NEAR(d(1, 2, k), std::hypot(s * u1, c * u2), 1e-5 * u1) << k;
+  }
+}
+
+namespace {
+
+// The numbers of the first line after `entete` in `lis` (from `depuis`)
+// that starts with `debut`; empty when there is none.
+std::vector<double> valeurs_ligne(const std::string& lis, const std::string& entete, const std::string& debut,
+                                  std::size_t depuis = 0) {
+  const auto k = lis.find(entete, depuis);
+  if (k == std::string::npos) return {};
+  const auto l = lis.find("\n" + debut, k);
+  if (l == std::string::npos) return {};
+  std::istringstream in(lis.substr(l + 1 + debut.size(), lis.find('\n', l + 1) - l - 1 - debut.size()));
+  std::vector<double> v;
+  for (double x = 0; in >> x;) v.push_back(x);
+  return v;
+}
+
+}  // namespace
+
+// A combined spectral reaction is a magnitude per direction: in global axes,
+// in each global direction, the combination of the modes' values along it;
+// in the support's axes (APPUI LOCAL) the combination of the modes' values
+// along its axes, never one table turned into the other. The mass m = 10 t
+// free in x and y on an elastic support turned by a (1000 along x', 4000
+// along y'): mode i along the support's axis e_i loads it with
+// m Sa (e_i . d) e_i under a spectrum Sa along d = (dx, dy); by SRSS
+// R_X = m Sa sqrt((g1 c)^2 + (g2 s)^2), R_Y = m Sa sqrt((g1 s)^2 + (g2 c)^2),
+// R_x' = m Sa |g1|, R_y' = m Sa |g2| with g1 = c dx + s dy, g2 = -s dx + c dy.
+// At 30 degrees along X, turning the support's values back gave R_X 0.5 m Sa
+// for 0.79 m Sa. The stored table, the case's results record, the spectral
+// listing (SPECT 5 APPUI LOCAL) and the objects' listing (SPECT 5 NOEUD 1
+// APPUI TOUT APPUI LOCAL TOUT) all agree; a support that is not turned lists
+// the same values in both axes.
+TEST_F(SpectreProgramme, ReactionsCombineesDansLesAxesDeChaqueTable) {
+  struct Cas {
+    double angle, dx, dy;
+  };
+  for (const Cas& k : {Cas{30, 1, 0}, Cas{120, 1, 0.5}, Cas{0, 1, 0.3}}) {
+    SCOPED_TRACE(testing::Message() << k.angle << " degrees, " << k.dx << ", " << k.dy);
+    const double a = k.angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    std::ostringstream d;
+    d.precision(17);
+    d << "STRUCTURE 2 1 1\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 " << c << ' ' << s
+      << "\nBARRE\n1 1 2\nCARAC\nTOUT SX 0.01 IZ 8E-5\nMATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3\n"
+         "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 ANGLE "
+      << a << " DIAGONALE 1000. 4000. 1E10\nSECTIONS\n  EFFORT DEPLA 1\n  SECTION RELATIF 0, 1\n"
+      << "MASSES\nNOEUD 1 DIAGONALE 10. 10. 0.\nEXECUTER MODE 2\n" << SPECTRE_1 << "SPECTRE 5 CQC SPECTRE 1 VALEUR X "
+      << k.dx << " Y " << k.dy
+      << " REGLE3\nEXECUTER SPECT 5\nLISTING 'f.lis'\nRESULTATS SPECT 5 APPUI\nFIN\nRESULTATS SPECT 5 APPUI LOCAL\n"
+         "FIN\nRESULTATS SPECT 5 NOEUD 1 APPUI TOUT APPUI LOCAL TOUT\nFINIR\n";
+    DONNEES("f.qor", d.str());
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    const double p = MASSE * SA, g1 = c * k.dx + s * k.dy, g2 = -s * k.dx + c * k.dy;
+    const std::array<double, 2> globales{p * std::hypot(g1 * c, g2 * s), p * std::hypot(g1 * s, g2 * c)};
+    const std::array<double, 2> locales{p * std::abs(g1), p * std::abs(g2)};
+    ouvrir_base();
+    const S::Tableau r = combine(5, S::SPEC_REACTIONS);
+    const Valeurs e = appui(1, 5, R::RES_SPECTRE);
+    fermer_base();
+    const std::string lis = essai_qor::LIRE(dir_ / "f.lis");
+    const std::string tete = "   Appui      Rx           Ry           Mz";
+    const auto spectre_local = lis.find("--- RESULTATS REPONSE SPECTRALE", lis.find(tete) + 1);
+    const std::vector<double> liste_globale = valeurs_ligne(lis, tete, "         1");
+    const std::vector<double> liste_locale = valeurs_ligne(lis, tete, "         1", spectre_local);
+    const std::string objets = "   Appui    Noeud";
+    const std::vector<double> objets_global = valeurs_ligne(lis, "Reactions dans les axes globaux", "          1");
+    const std::vector<double> objets_local = valeurs_ligne(lis, "Reactions dans les axes des appuis", "          1");
+    ASSERT_EQ(liste_globale.size(), 3u) << lis;
+    ASSERT_EQ(liste_locale.size(), 3u) << lis;
+    ASSERT_EQ(objets_global.size(), 4u) << lis;  // the node, then the reactions
+    ASSERT_EQ(objets_local.size(), 4u) << lis;
+    for (int j = 0; j < 2; ++j) {
+      SCOPED_TRACE(j == 0 ? "x" : "y");
+      EXPECT_NEAR(r(1, j + 1), globales[std::size_t(j)], 1e-5 * p);
+      EXPECT_NEAR(e.n[std::size_t(j)], globales[std::size_t(j)], 1e-5 * p);
+      EXPECT_NEAR(liste_globale[std::size_t(j)], globales[std::size_t(j)], 1e-3 * p);
+      EXPECT_NEAR(objets_global[std::size_t(j) + 1], globales[std::size_t(j)], 1e-3 * p);
+      EXPECT_NEAR(liste_locale[std::size_t(j)], locales[std::size_t(j)], 1e-3 * p);
+      EXPECT_NEAR(objets_local[std::size_t(j) + 1], locales[std::size_t(j)], 1e-3 * p);
+    }
   }
 }
 

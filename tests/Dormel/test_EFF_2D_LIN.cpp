@@ -364,3 +364,28 @@ TEST_F(EFF_2D_CONCOMITANTS, LesBandesGardeesSuiventLaSurfaceEtLesPoses) {
   L.POSE_MIN.PLAQUES.back().Y2 += 0.5;
   ConcomitantsControles(2);
 }
+
+// A partial patch that cannot be integrated across its strip (its points
+// beyond the pose's table here: no lateral bounds to integrate between)
+// adds nothing and says so (5070 in the register, which the run lists as
+// the engine's failure), as a strip whose line cannot be made does; the
+// concomitant value is then short, never silently so.
+TEST_F(EFF_2D_CONCOMITANTS, UnePlaquePartielleNonIntegrableLeDit) {
+  Preparer(6010, 2, 2);
+  double emax = 0.0, emin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET(Travail(), emax, emin, 1, 1);
+  ASSERT_TRUE(Codes().empty());
+  TRQ_CHT::TRQ_T_CHARGEMENT& L = *TRQ_CHT::CHT_DONNER_CHARGEMENT();
+  TRQ_CHT::TRQ_T_POSE& pose = L.POSE_MAX;
+  const std::size_t n = pose.POINTS_PARTIELS.size();
+  const TRQ_CHT::TRQ_T_PLAQUE_PARTIELLE hors{9.0, 0.0, 3.0, n, n + 3};
+  EFF_2D_LIN::TRQ_T_TRAVAIL_PARTIELLE travail;
+  EXPECT_EQ(EFF_2D_LIN::EFF_2D_INTEGRALE_PARTIELLE(SurfaceDuTablier(2), hors, pose.POINTS_PARTIELS, travail), 0.0);
+  EXPECT_EQ(Codes(), std::vector<int>{TRQ_ERR_ERREURS::ERR_INTEGRATION_VAR});
+  // In the pose of an extreme: its concomitant value says it is short.
+  pose.PARTIELLES.push_back(hors);
+  double cmax = 0.0, cmin = 0.0;
+  TRQ_EFF::TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), cmax, cmin, 2);
+  const std::vector<int> c = Codes();
+  EXPECT_NE(std::find(c.begin(), c.end(), TRQ_ERR_ERREURS::ERR_INTEGRATION_VAR), c.end());
+}

@@ -935,7 +935,9 @@ TEST_F(TRQ_EFFETS, PlacementDesVoiesSurUnGrillageADeuxPoutres) {
   EXPECT_NE(l[0].find("axe y =    1.500"), std::string::npos) << l[0];
   EXPECT_NE(l[1].find("camion  1 : x ="), std::string::npos) << l[1];
   EXPECT_NE(l[1].find("y bord =    0.300"), std::string::npos) << l[1];
-  EXPECT_NE(l[2].find("charge repartie : longueur chargee"), std::string::npos) << l[2];
+  EXPECT_NE(l[1].find("coefficient"), std::string::npos) << l[1];
+  EXPECT_NE(l[2].find("charge repartie : intensite"), std::string::npos) << l[2];
+  EXPECT_NE(l[2].find("longueur chargee"), std::string::npos) << l[2];
 
   // The same loading on a surface of opposite signs under the two girders
   // (m and -m): only the first lane model gives the maximum (the second,
@@ -1315,6 +1317,16 @@ TEST_F(TRQ_EFFETS, PlacementsSymetriquesDepartagesParLOrdreDeParcours) {
   }
 }
 
+// LM1 in traffic class 1 on a 7 m zone (loading 1), its extremes on surface
+// 1 over the plain grid and the grids of the jumps.
+void LM1_CLASSE_1_GRILLES(double& emax, double& emin, std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2>& places, int& nb) {
+  Chargement(6010, {{0.0, 7.0}});
+  TRQ_CHT::TRQ_CHT_MODIFICATION m;
+  m.CLASSE_TRAFIC = 1;
+  TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
+  TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
+}
+
 // LM1 (class 1) on surfaces valued from two host lines, on a 7 m zone: lines
 // that jump at 10 (the shear of a section there: x/20 - ... both sides), at
 // 7, and at 3.3 and 12.1 after a start that is not 0, on grids of 257, 55
@@ -1345,14 +1357,10 @@ TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
     z.DIMENSIONNER(static_cast<int>(l.X.size()), 2);
     for (int i = 1; i <= static_cast<int>(l.X.size()); ++i) z(i, 1) = l.Z1[i - 1], z(i, 2) = l.Z2[i - 1];
     TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(l.X, z, l.n, 20.0 / (l.n - 1), 0.0);
-    Chargement(6010, {{0.0, 7.0}});
-    TRQ_CHT::TRQ_CHT_MODIFICATION m;
-    m.CLASSE_TRAFIC = 1;
-    TRQ_CHT::TRQ_CHT_MODIFIER_CHARGEMENT(m);
     double emax = 0, emin = 0;
     std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;
     int nb = 0;
-    TRQ_EFF_CALCULER_EFFET_GRILLES(Travail(), 1, 1, emax, emin, places, nb);
+    LM1_CLASSE_1_GRILLES(emax, emin, places, nb);
     ASSERT_EQ(Codes(), std::vector<int>{});
     ASSERT_GT(nb, 0);
     // The loadings' placements as the search leaves them (for the
@@ -1399,4 +1407,42 @@ TEST_F(TRQ_EFFETS, GrillesDesSautsCommeChaqueGrilleSeule) {
     EXPECT_GT(emax, 0.0);
     EXPECT_LT(emin, 0.0);
   }
+}
+
+// The loads an extreme leaves placed, valued on the extreme's own surface,
+// give the extreme back: the vehicles moved between the grid's positions
+// (valued there on the host's lines, contact by contact) as well as the
+// distributed load. LM1 (class 1, 7 m zone) on a surface valued from two
+// curved host lines (their points every 0.5 m, the grid's cells every 0.25
+// m, whose means differ from the lines between the points): the searched
+// extremes against the concomitant values of the same surface.
+TEST_F(TRQ_EFFETS, LesChargesDUnExtremumRedonnentLExtremumSurSaSurface) {
+  Tablier(7.0);
+  TRQ_TAB::TRQ_TAB_AJOUTER_SI(1);
+  constexpr int N = 41;
+  std::vector<double> X(N);
+  TRQ_MEM::TabR2 z;
+  z.DIMENSIONNER(N, 2);
+  for (int i = 1; i <= N; ++i) {
+    const double x = 0.5 * (i - 1);
+    X[static_cast<std::size_t>(i - 1)] = x;
+    z(i, 1) = std::sin(3.14159265358979 * x / 20.0) * (1.0 + 0.02 * x);
+    z(i, 2) = 0.8 * std::sin(3.14159265358979 * x / 20.0) - 0.1 * std::sin(3.14159265358979 * x / 10.0);
+  }
+  TRQ_TAB::TRQ_TAB_SI_VAR_VALUER(X, z, 81, 0.25, 0.0);
+  double emax = 0, emin = 0;
+  std::array<TRQ_CHT::TRQ_T_PLACEMENT, 2> places;
+  int nb = 0;
+  LM1_CLASSE_1_GRILLES(emax, emin, places, nb);
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  const double grille = emax;
+  TRQ_EFF_AFFINER_EFFET(Travail(), 1, emax, emin, places, nb);
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  ASSERT_GT(nb, 0);
+  EXPECT_NE(emax, grille);  // the tandems moved or were valued on the host's lines
+  double cmax = 0, cmin = 0;
+  TRQ_EFF_CALCULER_EFFET_CONCOMITANT(Travail(), cmax, cmin, 1);
+  ASSERT_EQ(Codes(), std::vector<int>{});
+  EXPECT_NEAR(cmax, emax, 1e-9 * std::abs(emax));
+  EXPECT_NEAR(cmin, emin, 1e-9 * std::max(std::abs(emin), std::abs(emax)));
 }

@@ -339,3 +339,53 @@ TEST_F(QORERR, ErrorFileGetsItsHeadingThenTheMessages) {
   EXPECT_EQ(tout2.find("RAPPEL", 10), std::string::npos);
   EXPECT_NE(tout2.find("angle de vue"), std::string::npos);
 }
+
+// A list of numbers for a message: sorted, each once, each run of
+// consecutive numbers folded into its range, never cut ("1 A 32" for 1 to
+// 32, not "1 A 20 ... (32 en tout)"); a long list shows its first pieces
+// (a number alone or a range), 20 by default, then the count of its numbers.
+TEST(ListeNumeros, RunsAreFoldedAndTheCutCountsPieces) {
+  const auto suite = [](std::int32_t de, std::int32_t a, std::int32_t pas = 1) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t n = de; n <= a; n += pas) v.push_back(n);
+    return v;
+  };
+  const auto joints = [](std::vector<std::int32_t> a, const std::vector<std::int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::string vingt_paires;  // 1 A 2, 4 A 5, ... 58 A 59
+  for (int k = 0; k < 20; ++k)
+    vingt_paires += (k ? ", " : "") + std::to_string(3 * k + 1) + " A " + std::to_string(3 * k + 2);
+  std::vector<std::int32_t> paires;
+  for (int k = 0; k < 21; ++k) paires.push_back(3 * k + 1), paires.push_back(3 * k + 2);
+  std::string vingt_isoles;  // 2, 4, ... 40
+  for (int n = 2; n <= 40; n += 2) vingt_isoles += (n > 2 ? ", " : "") + std::to_string(n);
+  struct Cas {
+    const char* nom;
+    std::vector<std::int32_t> numeros;
+    std::size_t montres;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"vide", {}, 20, ""},
+      {"un", {5}, 20, "5"},
+      {"desordre et doubles", {3, 1, 2, 2, 7}, 20, "1 A 3, 7"},
+      {"une suite de 32", suite(1, 32), 20, "1 A 32"},
+      {"une suite de 32 a l'envers", {32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                                     12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 20, "1 A 32"},
+      {"une suite et un isole", joints(suite(1, 32), {40}), 20, "1 A 32, 40"},
+      {"25 isoles", suite(2, 50, 2), 20, vingt_isoles + " ... (25 en tout)"},
+      {"20 paires", std::vector<std::int32_t>(paires.begin(), paires.end() - 2), 20, vingt_paires},
+      {"21 paires", paires, 20, vingt_paires + " ... (42 en tout)"},
+      {"trois montres", {1, 2, 3, 5, 7, 8, 10}, 3, "1 A 3, 5, 7 A 8 ... (7 en tout)"},
+      {"aux bornes", {2147483647, 2147483646, -2147483647 - 1}, 20, "-2147483648, 2147483646 A 2147483647"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(QORERR_LISTE_NUMEROS_COUPEE(c.numeros, c.montres), c.attendu);
+    if (c.attendu.find("...") == std::string::npos) {
+      EXPECT_EQ(QORERR_LISTE_NUMEROS(c.numeros), c.attendu);
+    }
+  }
+}

@@ -505,3 +505,195 @@ TEST_F(EntrePositions, VehiclesAtTheDeckEndsCarryOnlyWhatStandsOnTheDeck) {
     EXPECT_TRUE(proches(lu[1], lm2, 1e-6)) << "LM2";
   }
 }
+
+namespace {
+
+// A three-girder grid (girders at y = -3, 0 and 3, the middle one the deck's
+// line), its nodes along the girders at `x` (the ends and the inner support
+// at x[2]), cross beams at every node, held under the outer girders at the
+// ends and the inner support; LM1 at alpha = 1 over two lanes of a 6 m
+// zone, the moment My as pivot, at five sections of each outer girder's bars.
+std::string grille_trois_poutres(const std::array<double, 5>& x) {
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE 15 22 6\nOPTIONS GRILLE\nNBPTE 200\nNOEUD\n";
+  int n = 0;
+  for (const double y : {-3.0, 0.0, 3.0})
+    for (const double xi : x) o << ++n << " " << xi << " " << y << "\n";
+  // Bars 1-4 the deck's girder (y = 0), 5-8 the girder y = -3, 9-12 y = 3,
+  // 13-22 the cross beams.
+  o << "BARRE\n";
+  int b = 0;
+  for (const int g : {6, 1, 11})
+    for (int i = 0; i < 4; ++i) o << ++b << " " << g + i << " " << g + i + 1 << "\n";
+  for (int i = 0; i < 5; ++i) {
+    o << ++b << " " << 1 + i << " " << 6 + i << "\n";
+    o << ++b << " " << 6 + i << " " << 11 + i << "\n";
+  }
+  o << R"(CARAC
+1 A 4 IX 0.0005 IY 0.0005 VZ 0.125 WZ 0.125
+5 A 12 IX 0.01 IY 0.3 VZ 0.6 WZ 1.2
+13 A 22 IX 0.0005 IY 0.02 VZ 0.5 WZ 0.5
+MATERIAU 1 'ACIER'
+YOUNG 210E6 KPA POISSON 0.3 POIDSVOL 77
+MATERIAUX
+TOUT MATERIAU 1
+SECTIONS
+EFFORT DEPLA 5 A 12
+SECTION RELATIF 0, 0.25, 0.5, 0.75, 1
+APPUI
+1 NOEUD 1 DZ
+2 NOEUD 11 DZ
+3 NOEUD 3 DZ
+4 NOEUD 13 DZ
+5 NOEUD 5 DZ
+6 NOEUD 15 DZ
+TABLIER CLASSE CLASSEOPT 1
+PARAMETRE 0.25
+BARRE 1 A 4
+ZONES
+1 LARG 6.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 1. DENSITES 1.
+SURCH 1 'EFFORT MY'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+EXECUTER SURCH
+)";
+  return o.str();
+}
+
+}  // namespace
+
+// Spans of 8 + 12 m and their mirror, 12 + 8 m: at each section of the outer
+// girders (bars 5 to 12) the extremes of My and their concomitant Tz and Mx
+// are those of the mirrored section of the mirror, My the same, Tz and Mx
+// opposite. A tandem's value is a continuous function of its place only
+// when each of its contacts is read on the same lines wherever it stands:
+// the cells of the grid near a kink of the host's lines and those lines
+// beyond (the grid's sums and the exact integrals) gave it jumps, and the
+// search between the grid's positions stopped on one (a tandem at 14.623
+// where the mirror's stands at 14.700: My -705.90 against -705.93, Tz
+// -98.201 against 98.937, Mx -30.236 against 29.490).
+TEST_F(EntrePositions, MirroredGridsGiveMirroredExtremesAndConcomitants) {
+  const std::array<std::array<double, 5>, 2> decks{{{0, 4, 8, 14, 20}, {0, 6, 12, 16, 20}}};
+  std::array<std::vector<double>, 2> lus;
+  for (int d = 0; d < 2; ++d) {
+    std::ostringstream o;
+    o << grille_trois_poutres(decks[std::size_t(d)]);
+    int v = 0;
+    for (int barre = 5; barre <= 12; ++barre)
+      for (int section = 1; section <= 5; ++section)
+        for (const char* e : {"MAXIMUM", "MINIMUM"})
+          for (const char* composante : {"MY", "TZ", "MX"})
+            o << "EXTRAIRE SURCH 1 " << e << " BARRE " << barre << " SECTION " << section << " EFFORT\nSOIT V" << ++v
+              << " " << composante << "\n";
+    o << essai_surch::lister_valeurs(v);
+    std::map<std::string, listing_resultats::Bloc> b;
+    std::string console;
+    ASSERT_EQ(EXECUTER(o.str(), b, console), 0) << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+    lus[std::size_t(d)] = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+    ASSERT_EQ(int(lus[std::size_t(d)].size()), v + 1);
+  }
+  // Value k of section (bar, section), extreme e (0 max, 1 min), component c (0 My, 1 Tz, 2 Mx).
+  const auto rang = [](int barre, int section, int e, int c) {
+    return std::size_t((((barre - 5) * 5 + section - 1) * 2 + e) * 3 + c);
+  };
+  const auto miroir = [](int barre) { return barre <= 8 ? 13 - barre : 21 - barre; };
+  for (int barre = 5; barre <= 12; ++barre)
+    for (int section = 1; section <= 5; ++section)
+      for (int e = 0; e < 2; ++e) {
+        SCOPED_TRACE("barre " + std::to_string(barre) + " section " + std::to_string(section) + (e == 0 ? " max" : " min"));
+        const std::size_t a = rang(barre, section, e, 0), m = rang(miroir(barre), 6 - section, e, 0);
+        for (int c = 0; c < 3; ++c) {
+          const double signe = c == 0 ? 1.0 : -1.0;
+          // Within 1e-4 of the section's largest value of that component:
+          // the two decks' influence lines themselves differ by up to 2e-5.
+          double echelle = 0;
+          for (int f = 0; f < 2; ++f) echelle = std::max(echelle, std::abs(lus[0][rang(barre, section, f, c)]));
+          EXPECT_TRUE(proches(lus[0][a + std::size_t(c)], signe * lus[1][m + std::size_t(c)], 1e-4, echelle))
+              << (c == 0 ? "My" : c == 1 ? "Tz" : "Mx");
+        }
+      }
+  // The section of the report: bar 10 at 2 m (its third section), My min.
+  EXPECT_LT(lus[0][rang(10, 3, 1, 0)], -705.9);
+}
+
+namespace {
+
+// LM1's distributed load alone (its tandems at a factor 0), 9 kN/m2 on one
+// lane of 3 m, on a deck of spans `travees` (bars of 10 m) as a plane frame
+// or as a grid, at the step `pas`: the extremes of the moment at the middle
+// of the first span (bar 1's end), of the moment over the first inner
+// support (when there is one) and of the first support's reaction, listed
+// with nine digits.
+std::string udl_seule(bool grille, std::initializer_list<double> appuis, double pas) {
+  std::vector<double> x;
+  for (double a = 0; a <= *std::prev(appuis.end()) + 1e-9; a += 10) x.push_back(a);
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE " << x.size() << " " << x.size() - 1 << " " << appuis.size() << "\nOPTIONS "
+    << (grille ? "GRILLE" : "PLAN") << "\nNBPTE 20\nNOEUD\n";
+  for (std::size_t i = 0; i < x.size(); ++i) o << i + 1 << " " << x[i] << " 0.\n";
+  o << "BARRE\n";
+  for (std::size_t b = 1; b < x.size(); ++b) o << b << " " << b << " " << b + 1 << "\n";
+  o << (grille ? "CARAC\nTOUT IY 4.2 VZ 0.9 WZ 1.6 IX 4.2\n" : "CARAC\nTOUT SX 6.5 IZ 4.2 VY 0.9 WY 1.6\n")
+    << essai_surch::BETON << "APPUI\n";
+  int k = 0;
+  for (const double a : appuis) {
+    const char* fixe = grille ? (k == 0 ? " DZ RX\n" : " DZ\n") : (k == 0 ? " DX DY\n" : " DY\n");
+    o << ++k << " NOEUD " << std::lround(a / 10) + 1 << fixe;
+  }
+  o << "TABLIER CLASSE CLASSEOPT 1\nPARAMETRE " << pas << "\nBARRE 1 A " << x.size() - 1
+    << "\nZONES\n1 LARG 3.0\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 0. DENSITES 1.\n"
+    << "SURCH 1 'moment'\nEFFORT " << (grille ? "MY" : "MZ") << "\nZONE 1\nLM1 CARAC\n"
+    << "SURCH 2 'reaction'\nREACTIONS " << (grille ? "FZ" : "FY") << "\nZONE 1\nLM1 CARAC\nEXECUTER SURCH\n";
+  int v = 0;
+  for (const int barre : {1, 2})
+    for (const char* e : {"MAXIMUM", "MINIMUM"})
+      o << "EXTRAIRE SURCH 1 " << e << " BARRE " << barre << " SECTION 2 EFFORT\nSOIT V" << ++v << " "
+        << (grille ? "MY" : "MZ") << "\n";
+  for (const char* e : {"MAXIMUM", "MINIMUM"})
+    o << "EXTRAIRE SURCH 2 " << e << " APPUI 1\nSOIT V" << ++v << " " << (grille ? "FZ" : "FY") << "\n";
+  o << essai_surch::lister_valeurs(v);
+  return o.str();
+}
+
+}  // namespace
+
+// The distributed load of a grid is the integral of the host's lines over
+// its zones: exact for the line it integrates, as on the plane frame,
+// whatever the step of the grid, whose cells hold means that cut the line's
+// kinks (a simple span of 20 m as a grid: 1349.7 at the step 0.25, 1346.5 at
+// 1.0, 1349.9 at 0.05). On the simple span, 27 x (50 - 0.005) at mid-span
+// and 27 x (10 - 0.001) at the support by hand (the line's ends below the
+// threshold 0.01 of its largest value left out); on two spans of 20 m, the
+// grid and its plane twin the same at each step.
+TEST_F(EntrePositions, AGridsDistributedLoadIsExactWhateverTheStep) {
+  for (const double pas : {1.0, 0.25, 0.05, 0.37}) {
+    SCOPED_TRACE("pas " + std::to_string(pas));
+    std::array<std::vector<double>, 2> simple, deux;
+    for (const bool grille : {false, true}) {
+      for (const bool continue_ : {false, true}) {
+        std::map<std::string, listing_resultats::Bloc> b;
+        std::string console;
+        ASSERT_EQ(EXECUTER(continue_ ? udl_seule(grille, {0, 20, 40}, pas) : udl_seule(grille, {0, 20}, pas), b,
+                           console),
+                  0)
+            << console.substr(console.size() > 3000 ? console.size() - 3000 : 0);
+        (continue_ ? deux : simple)[grille] = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+      }
+    }
+    for (int g = 0; g < 2; ++g) {
+      SCOPED_TRACE(g == 1 ? "grille" : "plan");
+      ASSERT_EQ(simple[std::size_t(g)].size(), 7u);
+      ASSERT_EQ(deux[std::size_t(g)].size(), 7u);
+      // The sagging moment, listed + on the grid and - on the plane frame.
+      const double m = g == 1 ? simple[1][0] : -simple[0][1];
+      EXPECT_TRUE(proches(m, 27 * (50 - 0.005), 1e-7));
+      EXPECT_TRUE(proches(simple[std::size_t(g)][4], 27 * (10 - 0.001), 1e-7));
+    }
+    // Two spans: the moments at mid-span and over the support, the reaction.
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(proches(deux[1][std::size_t(k)], -deux[0][std::size_t(k ^ 1)], 1e-7)) << k;
+    for (int k = 4; k < 6; ++k) EXPECT_TRUE(proches(deux[1][std::size_t(k)], deux[0][std::size_t(k)], 1e-7)) << k;
+  }
+}

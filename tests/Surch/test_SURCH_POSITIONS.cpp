@@ -7,7 +7,8 @@
 // an A(l) envelope on two spans loading the adverse span. Every
 // concomitant of a twin-girder grillage under LM1 against the value of the
 // loading its extreme lists, the distributed load on the exact unfavourable
-// part of the pivot's surface.
+// part of the pivot's surface; the listed loadings replayed as fixed load
+// cases; a vehicle listed inside the zone its case loads.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -398,7 +399,7 @@ struct FileCamions {
 };
 struct VoieAl {
   int rang = 0;
-  double y = 0, densite = 0, effet = 0, longueur = 0;
+  double y = 0, coeff = 1, densite = 0, effet = 0, longueur = 0;
   std::vector<std::pair<double, double>> zones;
 };
 struct ExtremumPropre {
@@ -414,7 +415,8 @@ ExtremumPropre LIRE_PROPRE(const std::string& lis, int cas_num, const std::strin
   const std::regex r_file(
       R"(convoi : file\s+(\d+)(?:\s+y =\s*(\S+))?\s+sens (\d)\s+coefficient\s+(\S+)\s+effet camions\s+(\S+))");
   const std::regex r_cam(R"(camion\s+\d+ : x =\s*(\S+)\s+essieux :(.*))");
-  const std::regex r_voie(R"(charge repartie : voie\s+(\d+)(?:\s+axe y =\s*(\S+))?\s+densite\s+(\S+)\s+effet\s+(\S+))");
+  const std::regex r_voie(
+      R"(charge repartie : voie\s+(\d+)(?:\s+axe y =\s*(\S+))?(?:\s+coefficient\s+(\S+))?\s+densite\s+(\S+)\s+effet\s+(\S+))");
   const std::regex r_zones(R"(zones chargees : longueur chargee\s+(\S+) :(.*))");
   const std::regex r_zone(R"(\[(\S+), (\S+)\])");
   std::smatch m;
@@ -438,8 +440,9 @@ ExtremumPropre LIRE_PROPRE(const std::string& lis, int cas_num, const std::strin
       VoieAl v;
       v.rang = std::stoi(m[1]);
       if (m[2].matched) v.y = std::stod(m[2]);
-      v.densite = std::stod(m[3]);
-      v.effet = std::stod(m[4]);
+      v.coeff = m[3].matched ? std::stod(m[3]) : 1.0;
+      v.densite = std::stod(m[4]);
+      v.effet = std::stod(m[5]);
       e.voies.push_back(v);
     } else if (!e.voies.empty() && std::regex_search(l, m, r_zones)) {
       e.voies.back().longueur = std::stod(m[1]);
@@ -481,7 +484,6 @@ TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
     double (*ligne)(double);
     double attendu;  // the file's effect; 0: any (sampled positions)
   };
-  double poids_cas = 0;
   for (const Cas c : {Cas{"barre 1 abscisse 15.000", "effort Mz", false, +milieu, -292.5},
                       Cas{"barre 2 abscisse 0.000", "effort Mz", false, +milieu, -292.5},
                       Cas{"appui 1", "reaction Fy", true, +reaction, 0.0}}) {
@@ -491,7 +493,9 @@ TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
     ASSERT_EQ(e.files.size(), 1u) << lis;
     const FileCamions& f = e.files[0];
     EXPECT_FALSE(f.avec_y);  // a plane frame: the file on the axis
-    EXPECT_EQ(f.coeff, 1.0);
+    // It stands for the files that fit across the 7 m zone, two of class
+    // 1 (bc 1.1): 2 x 1.1.
+    EXPECT_NEAR(f.coeff, 2.2, 1e-9);
     ASSERT_EQ(f.camions.size(), 2u);
     // The axles stand behind the reference point in the direction of travel,
     // trucks one truck length (10.5 m) apart; their loads on the line give
@@ -510,21 +514,18 @@ TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
         (xa < 15.0 ? gauche : droite) += BC_POIDS[i];
       }
     }
-    EXPECT_NEAR(f.effet, effet, 2e-3);
+    EXPECT_NEAR(f.effet, f.coeff * effet, 2e-3 * f.coeff);
     if (c.attendu != 0.0) {
-      EXPECT_NEAR(f.effet, c.attendu, 1e-3);
+      EXPECT_NEAR(f.effet, f.coeff * c.attendu, 1e-3 * f.coeff);
       EXPECT_LE(gauche, 30.0);
       EXPECT_LE(droite, 30.0);
     }
-    // The extreme is the file's effect weighted by the case, the same
-    // weighting at every object.
-    const double poids = e.valeur / f.effet;
-    if (poids_cas == 0) poids_cas = poids;
-    EXPECT_NEAR(poids, poids_cas, 1e-4 * poids_cas);
+    // The listed axles at their loads times the listed coefficient give the
+    // extreme (the case's weighting 1).
+    EXPECT_NEAR(e.valeur, f.effet, 1e-4 * std::abs(f.effet));
     // The other extreme places nothing (the lines keep one sign).
     EXPECT_TRUE(LIRE_PROPRE(lis, 1, c.objet, c.composante, !c.maxi).aucun) << lis;
   }
-  EXPECT_GT(poids_cas, 1.0);
 }
 
 TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamions) {
@@ -551,8 +552,8 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
     const ExtremumPropre e = LIRE_PROPRE(lis, 1, c.objet, "effort Mz", false);
     ASSERT_EQ(e.files.size(), 1u) << lis;
     const FileCamions& f = e.files[0];
-    EXPECT_GE(f.effet, c.extreme - 1e-3);
-    EXPECT_LE(f.effet, c.extreme + c.ecart);
+    EXPECT_GE(f.effet, f.coeff * (c.extreme - 1e-3));
+    EXPECT_LE(f.effet, f.coeff * (c.extreme + c.ecart));
     double moment = 0, effort = 0;
     bool sur_la_section = false;
     for (const Camion& t : f.camions)
@@ -563,8 +564,8 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
         effort += P * (1 - x / 30) - (x < c.a ? P : 0.0);
         sur_la_section = sur_la_section || std::abs(x - c.a) < 1e-6;
       }
-    EXPECT_NEAR(f.effet, moment, 2e-3);
-    const double poids = e.valeur / f.effet;
+    EXPECT_NEAR(f.effet, f.coeff * moment, 2e-3 * f.coeff);
+    const double poids = e.valeur / f.effet * f.coeff;
     std::smatch m;
     std::istringstream r(lis.substr(lis.find("--- RESULTATS DE LA SURCHARGE :        1 ---")));
     bool lu = false;
@@ -597,7 +598,6 @@ TEST_F(Positions, UneChargeAlSurDeuxTraveesChargeLaTraveeAdverse) {
     bool maxi;
     double x1, x2, aire;  // the zone loaded and the line's area over it
   };
-  double poids_cas = 0;
   for (const Cas c : {Cas{"barre 1 abscisse 10.000", "effort Mz", true, 20, 40, 12.5},
                       Cas{"barre 1 abscisse 10.000", "effort Mz", false, 0, 20, -37.5},
                       Cas{"appui 1", "reaction Fy", true, 0, 20, 8.75},
@@ -614,10 +614,12 @@ TEST_F(Positions, UneChargeAlSurDeuxTraveesChargeLaTraveeAdverse) {
     EXPECT_NEAR(v.zones[0].second, c.x2, 0.01);
     EXPECT_NEAR(v.longueur, c.x2 - c.x1, 0.01);
     EXPECT_NEAR(v.densite, A(c.x2 - c.x1), 1e-4);
-    EXPECT_NEAR(v.effet, A(c.x2 - c.x1) * c.aire, 1e-3 * std::abs(A(c.x2 - c.x1) * c.aire));
-    const double poids = e.valeur / v.effet;
-    if (poids_cas == 0) poids_cas = poids;
-    EXPECT_NEAR(poids, poids_cas, 1e-3 * poids_cas);
+    // The single lane of the plane frame stands for the lanes that fit
+    // across the 7 m zone, two of 3.5 m of class 1 (a1 1.0): 7 m.
+    EXPECT_NEAR(v.coeff, 7.0, 1e-9);
+    EXPECT_NEAR(v.effet, v.coeff * A(c.x2 - c.x1) * c.aire, 1e-3 * std::abs(v.coeff * A(c.x2 - c.x1) * c.aire));
+    // The lane's listed effect is the extreme (the case's weighting 1).
+    EXPECT_NEAR(e.valeur, v.effet, 1e-4 * std::abs(v.effet));
   }
   // The middle reaction has no negative zone.
   EXPECT_TRUE(LIRE_PROPRE(lis, 1, "appui 2", "reaction Fy", false).aucun) << lis;
@@ -695,7 +697,9 @@ TEST_F(Positions, LesEssieuxAtteignentLesDeuxCotesDuSautDeLEffortTranchant) {
     ASSERT_TRUE(e.trouve) << lis;
     ASSERT_EQ(e.files.size(), 1u) << lis;
     const FileCamions& f = e.files[0];
-    EXPECT_NEAR(f.effet, c.effet, 1e-3);
+    // The file's effect by hand times the coefficient listed (the files that
+    // fit across the zone, which the plane frame's file stands for).
+    EXPECT_NEAR(f.effet, f.coeff * c.effet, 1e-3 * f.coeff);
     // The trucks in any order, each one's axles as listed.
     std::vector<std::vector<double>> lus;
     for (const Camion& t : f.camions) lus.push_back(t.essieux);
@@ -733,6 +737,23 @@ APPUI
 2 NOEUD 10 RX DZ
 3 NOEUD 11 RX DZ
 4 NOEUD 15 RX DZ
+)";
+
+// LM1 on the grillage, My as pivot, its placements and results listed.
+const char* const LM1_GRILLAGE_DECALE = R"(TABLIER CLASSE 1 CLASSE CLASSEOPT 1
+PARAMETRE 0.05
+BARRE 1 A 4
+ZONES
+1 LARG 7.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 1. DENSITES 1.
+SURCH 1 'LM1 MY'
+EFFORT MY
+ZONE 1
+LM1 CARAC
+RELAXATION 1e-09
+EXECUTER SURCH POSITION
+RESULTATS SURCH 1 BARRE TOUT
 )";
 
 // The grillage's lines along its deck: every component of every section
@@ -808,11 +829,7 @@ TEST_F(Positions, LesConcomitantsDUnGrillageSontCeuxDeLaChargeDeLeurExtremum) {
   // rules place it, longitudinally and transversally. Each value within
   // 5e-4 of the largest of its component at its section, and of what the
   // listed positions' rounding (half a millimetre) moves it.
-  const std::string lis = EXECUTER(GRILLAGE_DECALE +
-                                   "TABLIER CLASSE 1 CLASSE CLASSEOPT 1\nPARAMETRE 0.05\nBARRE 1 A 4\nZONES\n"
-                                   "1 LARG 7.0\nEUROCODE\nCLASSE 1 COEFFS TANDEMS 1. DENSITES 1.\n"
-                                   "SURCH 1 'LM1 MY'\nEFFORT MY\nZONE 1\nLM1 CARAC\nRELAXATION 1e-09\n"
-                                   "EXECUTER SURCH POSITION\nRESULTATS SURCH 1 BARRE TOUT\n");
+  const std::string lis = EXECUTER(GRILLAGE_DECALE + LM1_GRILLAGE_DECALE);
   const listing_resultats::Bloc resultats = listing_resultats::lire(lis)["X1"];
   const LignesGrillage ligne([&](const std::string& d) { return EXECUTER(d); });
   constexpr double Y_MIN = -3.5, Y_MAX = 3.5, DX = 0.004;
@@ -907,3 +924,241 @@ TEST_F(Positions, LesConcomitantsDUnGrillageSontCeuxDeLaChargeDeLeurExtremum) {
 }
 
 }  // namespace
+
+namespace {
+
+// One extreme's loading as the placements list it on the traffic engine's
+// path: each lane's vehicles (front x, left edge, coefficient: its axle
+// load for LM1's tandem), and the distributed load as placed, strip by
+// strip (across from y1 to y2 at intensity q over zones along the deck;
+// a partial patch its bounds across at each of its points).
+struct Tandem {
+  double x = 0, y_bord = 0, coefficient = 0;
+  int sens = 0;
+};
+struct Bande {
+  double y1 = 0, y2 = 0, q = 0;
+  bool partielle = false;
+  std::vector<std::pair<double, double>> zones;  // partielle: none
+  std::vector<std::array<double, 3>> points;     // x, y bas, y haut
+};
+struct Chargement {
+  double valeur = 0;
+  std::vector<Tandem> tandems;
+  std::vector<Bande> bandes;
+};
+
+Chargement LIRE_CHARGEMENT(const std::string& lis, const std::string& objet, const std::string& composante, bool maxi) {
+  Chargement c;
+  bool trouve = false;
+  const std::regex r_voie(R"(modele de voie\s+\d+ : .* sens (\d))");
+  const std::regex r_cam(R"(camion\s+\d+ : x =\s*(\S+)\s+y bord =\s*(\S+)\s+coefficient\s+(\S+))");
+  const std::regex r_bande(R"(^\s+y de\s+(\S+) a\s+(\S+)\s+intensite\s+(\S+) :(.*))");
+  const std::regex r_zone(R"(\[(\S+), (\S+)\])");
+  const std::regex r_point(R"((-?[0-9.]+) \((-?[0-9.]+), (-?[0-9.]+)\))");
+  std::smatch m;
+  int sens = 0;
+  bool posee = false;
+  const auto ajouter = [&](const std::string& texte) {
+    Bande& b = c.bandes.back();
+    const std::regex& r = b.partielle ? r_point : r_zone;
+    for (std::sregex_iterator it(texte.begin(), texte.end(), r), fin; it != fin; ++it) {
+      if (b.partielle)
+        b.points.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+      else
+        b.zones.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    }
+  };
+  for (const std::string& l : LIGNES_EXTREMUM(lis, 1, objet, composante, maxi, c.valeur, trouve)) {
+    if (l.find("charge repartie posee") != std::string::npos) {
+      posee = true;
+    } else if (std::regex_search(l, m, r_voie)) {
+      sens = std::stoi(m[1]);
+    } else if (std::regex_search(l, m, r_cam)) {
+      c.tandems.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), sens});
+    } else if (posee && std::regex_search(l, m, r_bande)) {
+      Bande b;
+      b.y1 = std::stod(m[1]), b.y2 = std::stod(m[2]), b.q = std::stod(m[3]);
+      std::string reste = m[4].str();
+      b.partielle = reste.find("partielle") != std::string::npos;
+      if (b.partielle) reste = reste.substr(reste.find(") :") + 3);
+      c.bandes.push_back(std::move(b));
+      ajouter(reste);
+    } else if (posee && !c.bandes.empty() && l.rfind("           ", 0) == 0) {
+      ajouter(l);  // a continuation line of the last strip
+    }
+  }
+  EXPECT_TRUE(trouve) << objet;
+  return c;
+}
+
+// The loading as the load case `numero` of the grillage's deck (bars 1 to 4
+// of 5 m along X, y = 0): each load at y on the deck stands as a downward
+// force and its moment about the deck's axis (FZ = -P, MX = -P y), a load
+// per metre varying linearly between two abscissae cut at the bars' ends.
+// The tandems moved by dx along and dy across.
+std::string CAS_FIXE(int numero, const Chargement& c, double dx, double dy) {
+  std::ostringstream o;
+  o.precision(10);
+  o << "CHARG " << numero << " 'rejoue'\n";
+  // [a, b] with FZ fa..fb and MX ma..mb per metre.
+  const auto lineaire = [&](double a, double b, double fa, double fb, double ma, double mb) {
+    a = std::max(a, 0.0), b = std::min(b, 20.0);
+    for (int barre = 1; barre <= 4; ++barre) {
+      const double x1 = std::max(a, 5.0 * (barre - 1)), x2 = std::min(b, 5.0 * barre);
+      if (!(x2 > x1)) continue;
+      const auto en = [&](double x, double u, double v) { return b > a ? u + (v - u) * (x - a) / (b - a) : u; };
+      o << "BARRE " << barre << " LINEAIRE ABSCISSE ABSOLU " << x1 - 5.0 * (barre - 1) << " "
+        << x2 - 5.0 * (barre - 1) << " FZ " << en(x1, fa, fb) << " " << en(x2, fa, fb) << " MX " << en(x1, ma, mb)
+        << " " << en(x2, ma, mb) << "\n";
+    }
+  };
+  for (const Tandem& t : c.tandems)
+    for (const double essieu : {t.x + dx - 0.2, t.x + dx - 1.4})
+      for (const double y : {t.y_bord + dy + 0.2, t.y_bord + dy + 2.2}) {
+        const double p = -t.coefficient / 2 / 0.4;  // a wheel, on a 0.4 m contact
+        lineaire(essieu - 0.2, essieu + 0.2, p, p, p * y, p * y);
+      }
+  for (const Bande& b : c.bandes) {
+    if (!b.partielle) {
+      const double f = -b.q * (b.y2 - b.y1), m = -b.q * (b.y2 * b.y2 - b.y1 * b.y1) / 2;
+      for (const auto& [x1, x2] : b.zones) lineaire(x1, x2, f, f, m, m);
+      continue;
+    }
+    for (std::size_t k = 0; k + 1 < b.points.size(); ++k) {
+      const auto& u = b.points[k];
+      const auto& v = b.points[k + 1];
+      lineaire(u[0], v[0], -b.q * (u[2] - u[1]), -b.q * (v[2] - v[1]), -b.q * (u[2] * u[2] - u[1] * u[1]) / 2,
+               -b.q * (v[2] * v[2] - v[1] * v[1]) / 2);
+    }
+  }
+  return o.str();
+}
+
+}  // namespace
+
+// What POSITION lists for an extreme is the loading behind it, whole: each
+// lane's tandem at its coefficient, and the distributed load strip by strip,
+// the lanes' and the remaining area's (where the surface changes sign
+// across a strip, the part of it the rules load). Replayed as a fixed load
+// case on the same grillage (no influence line, no traffic engine), it
+// gives the extreme and its concomitants (the remaining area once left out
+// of the listing: My min at bar 9's origin -36.911 from the listed loading
+// for the extreme -36.984). Within 1e-4 of each component's largest value at
+// its section and what the listed positions' rounding (half a millimetre)
+// moves the tandems' part.
+TEST_F(Positions, LesChargementsListesRejouesEnCasFixesDonnentLesExtremes) {
+  const std::string lis = EXECUTER(GRILLAGE_DECALE + LM1_GRILLAGE_DECALE);
+  const listing_resultats::Bloc resultats = listing_resultats::lire(lis)["X1"];
+  struct Lu {
+    std::string nom;
+    int barre;
+    double x;
+    bool maxi;
+    Chargement c;
+  };
+  std::vector<Lu> lus;
+  for (const auto& [barre, x] : std::vector<std::pair<int, double>>{{9, 0}, {9, 5}, {6, 5}, {12, 5}, {14, 0}, {17, 0}})
+    for (const bool maxi : {true, false}) {
+      char nom[64];
+      std::snprintf(nom, sizeof nom, "barre %d abscisse %.3f", barre, x);
+      lus.push_back({nom, barre, x, maxi, LIRE_CHARGEMENT(lis, nom, "effort My", maxi)});
+    }
+  // The fixed cases: each loading as listed, then its tandems 0.5 mm back
+  // and forth, along and across.
+  constexpr std::array<std::array<double, 2>, 5> ECARTS{{{0, 0}, {-5e-4, 0}, {5e-4, 0}, {0, -5e-4}, {0, 5e-4}}};
+  std::string d = GRILLAGE_DECALE;
+  int k = 0;
+  for (const Lu& l : lus)
+    for (const auto& [dx, dy] : ECARTS) d += CAS_FIXE(++k, l.c, dx, dy);
+  d += "EXECUTER\nRESULTATS CHARG TOUT BARRE TOUT\n";
+  const auto blocs = listing_resultats::lire(EXECUTER(d));
+  k = 0;
+  for (const Lu& l : lus) {
+    SCOPED_TRACE(l.nom + (l.maxi ? " max" : " min"));
+    EXPECT_FALSE(l.c.bandes.empty());
+    for (const Tandem& t : l.c.tandems) {
+      EXPECT_EQ(t.sens, 1);
+      EXPECT_TRUE(t.coefficient == 300.0 || t.coefficient == 200.0) << t.coefficient;
+    }
+    const listing_resultats::Section* s = resultats.section(l.barre, l.x);
+    ASSERT_NE(s, nullptr);
+    const std::vector<double>& liste = l.maxi ? s->max : s->v;
+    ASSERT_EQ(liste.size(), 3u);
+    EXPECT_NEAR(liste[2], l.c.valeur, 5e-5 * std::abs(l.c.valeur) + 1e-9);
+    std::array<std::vector<double>, ECARTS.size()> rejoue;
+    for (std::size_t j = 0; j < ECARTS.size(); ++j) {
+      const auto b = blocs.find("C" + std::to_string(++k));
+      ASSERT_NE(b, blocs.end());
+      const listing_resultats::Section* r = b->second.section(l.barre, l.x);
+      ASSERT_NE(r, nullptr);
+      ASSERT_EQ(r->v.size(), 3u);
+      rejoue[j] = r->v;
+    }
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE(c == 0 ? "Mx" : c == 1 ? "Tz" : "My");
+      const std::size_t r = std::size_t(c);
+      const double echelle = std::max(std::abs(s->v[r]), std::abs(s->max[r]));
+      double arrondi = 0;
+      for (std::size_t j = 1; j < ECARTS.size(); ++j) arrondi = std::max(arrondi, std::abs(rejoue[j][r] - rejoue[0][r]));
+      EXPECT_NEAR(liste[r], rejoue[0][r], 1e-4 * echelle + arrondi + 1e-3);
+    }
+  }
+}
+
+// A vehicle is listed where its case loads it: on a line computation (a
+// plane frame, or any effect that does not depend on the ordinate) its
+// value is the same at any ordinate, and it was listed on the deck's axis,
+// y = 0, outside the only zone the case loads. LM3's special vehicle (3 m
+// wide) on zone 1 of a plane frame's deck of zones of 3.5 m (from -4.75 to
+// -1.25) and 6 m: every lane axis and every vehicle listed inside zone 1.
+TEST_F(Positions, UnVehiculeEstListeDansLaZoneQueSonCasCharge) {
+  const std::string lis = EXECUTER(std::string(R"(LISTING 'sortie.lis'
+STRUCTURE 3 2 2
+OPTIONS PLAN
+NBPTE 20
+NOEUD
+1 0. 0.
+2 15. 0.
+3 30. 0.
+BARRE
+1 1 2
+2 2 3
+CARAC
+TOUT SX 6. IZ 3. VY 1. WY 1.
+)") + essai_surch::BETON + R"(APPUI
+1 NOEUD 1 DX DY
+2 NOEUD 3 DY
+TABLIER CLASSE 1 CLASSE CLASSEOPT 1
+PARAMETRE 0.25
+BARRE 1 A 2
+ZONES
+1 LARG 3.5
+2 LARG 6.0
+EUROCODE
+CLASSE 1 COEFFS TANDEMS 1. DENSITES 1.
+SURCH 1 'LM3'
+EFFORT
+REACTIONS FY
+ZONE 1
+LM3 VS6 OPTION3
+EXECUTER SURCH POSITION
+)");
+  const std::regex r_axe(R"(modele de voie .* axe y =\s*(\S+))"), r_bord(R"(camion\s+\d+ : x =\s*\S+\s+y bord =\s*(\S+))");
+  std::istringstream f(lis);
+  std::smatch m;
+  int axes = 0, bords = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (std::regex_search(l, m, r_axe)) {
+      ++axes;
+      EXPECT_GE(std::stod(m[1]), -4.75 + 1.5 - 1e-3) << l;
+      EXPECT_LE(std::stod(m[1]), -1.25 - 1.5 + 1e-3) << l;
+    } else if (std::regex_search(l, m, r_bord)) {
+      ++bords;
+      EXPECT_GE(std::stod(m[1]), -4.75 - 1e-3) << l;
+      EXPECT_LE(std::stod(m[1]) + 3.0, -1.25 + 1e-3) << l;
+    }
+  }
+  EXPECT_GT(axes, 4);
+  EXPECT_EQ(bords, axes);
+}
