@@ -5792,12 +5792,17 @@ def lire_positions(listing: str) -> list:
             continue
         m = re.match(r"^\s*modele de voie.*zone\s+(\d+)", ligne)
         if m:
-            courant.voies.append([int(m.group(1)), None])
+            courant.voies.append([int(m.group(1)), None, 0.0])
             courant.autre = True
             continue
-        m = re.search(r"y bord\s*=\s*(" + manuel.NOMBRE + ")", ligne)
+        m = re.search(r"y bord\s*=\s*(" + manuel.NOMBRE + r")(?:\s+coefficient\s+(" + manuel.NOMBRE + "))?", ligne)
         if m and courant.voies:
-            courant.voies[-1][1] = float(m.group(1))
+            # an LM3 vehicle beside its LM1's tandems: the vehicle is the one
+            # listed with a factor (1), the tandems with their axle loads
+            coef = float(m.group(2)) if m.group(2) else 1.0
+            v = courant.voies[-1]
+            if coef < 10.0 and (v[1] is None or coef < v[2]):
+                v[1:] = [float(m.group(1)), coef]
             continue
         if re.search(r"charge repartie|voie chargee|densite", ligne):
             courant.autre = True
@@ -5968,7 +5973,7 @@ def juger_rejeu(etude: Etude, passe: Passage, lanceur, nom: str, fichiers: list)
     for e in extremes:
         vehicule, zs, _, vs = cas.get(e.surch, (None, [], 1.0, None))
         if vehicule == "LM3" and vs in LARGEURS_LM3 and zs:
-            for z, y in e.voies:
+            for z, y, _ in e.voies:
                 if y is None:
                     continue
                 dedans = any(zones[k][0] - 1e-3 <= y and y + LARGEURS_LM3[vs] <= zones[k][1] + 1e-3

@@ -310,7 +310,24 @@ class Positions(unittest.TestCase):
         a, b = J.lire_positions(POSITIONS)
         self.assertEqual((a.objet, a.composante, a.borne, a.valeur), (("APPUI", 1), "FY", "MAX", "46.17"))
         self.assertEqual(a.files, [[1.0, 1, [[6.125, 1.625, 0.125]]]])
-        self.assertEqual((b.objet, b.voies, b.autre), (("BARRE", (1, 2.5)), [[1, -1.5]], True))
+        self.assertEqual((b.objet, b.voies, b.autre), (("BARRE", (1, 2.5)), [[1, -1.5, 1.0]], True))
+
+    def test_vehicule_lm3_et_tandems(self):
+        # beside its LM1, the LM3 vehicle is the one listed with a factor; a
+        # loading of tandems alone gives no LM3 vehicle to place
+        a, b = J.lire_positions("""\
+ --- POSITIONS DES CHARGES DE LA SURCHARGE :        2 ---
+ barre 2 abscisse 1.000
+   effort Ty  Max       1725.3
+      modele de voie  1 : zone  1 voie   1  axe y =    0.000  sens 1  effet camions    1422.542  repartie     302.730
+          camion  1 : x =    24.250  y bord =   -1.200  coefficient   225.000
+          camion  2 : x =    22.650  y bord =   -1.500  coefficient     1.000
+   effort Ty  Min      -9.3297
+      modele de voie  1 : zone  1 voie   1  axe y =    0.000  sens 1  effet camions      -9.000  repartie      -0.330
+          camion  1 : x =     2.000  y bord =   -1.200  coefficient   225.000
+""")
+        self.assertEqual([v[:2] for v in a.voies], [[1, -1.5]])
+        self.assertEqual([v[:2] for v in b.voies], [[1, None]])
 
     def test_essieux_sur_le_tablier(self):
         # a 12 t axle over its 0.25 m contact at 9.95 m, on two bars of 10 m
