@@ -2555,6 +2555,7 @@ def correspondance_composante(kind: str, axe: int, m, type_cible: str):
 # ================================================================ the structure moved, turned, retyped
 
 BIG = 1.5e11  # a support held through an elastic support's matrix: as stiff as the program's rigid supports
+SOUPLE_DANS_LE_PLAN = 1e-3
 AXIAL_RIGIDE = 1e4  # the area factor of a frame that stands for a grid: no axial strain
 
 
@@ -2586,8 +2587,10 @@ class Geometrique(Transformation):
     garder = {"MATERIAUX", "SECTIONS", "RESULTATS", "NBPTE", "TABLIER"}
     quoi = "le changement de type"
 
-    def __init__(self, etude, cible, R, t=(0.0, 0.0, 0.0), tenir=(), un_noeud=(), rigide_axial=False, nom=""):
+    def __init__(self, etude, cible, R, t=(0.0, 0.0, 0.0), tenir=(), un_noeud=(), rigide_axial=False, nom="",
+                 souple_dans_le_plan=False):
         super().__init__(etude)
+        self.souple_dans_le_plan = souple_dans_le_plan
         self.source, self.cible, self.R, self.t = etude.type, cible, R, t
         self.tenir, self.un_noeud, self.rigide_axial, self.nom = set(tenir), set(un_noeud), rigide_axial, nom
         self.det = 1.0 if determinant(R) > 0 else -1.0
@@ -2921,6 +2924,9 @@ class Geometrique(Transformation):
                     self.completer(props)
                 if self.rigide_axial and "SX" in props:
                     props["SX"] *= AXIAL_RIGIDE
+                if self.souple_dans_le_plan and "IY" in props:
+                    props["IZ"] = SOUPLE_DANS_LE_PLAN * props["IY"]
+                    props["SX"] = SOUPLE_DANS_LE_PLAN * props.get("IX", props["IY"])
                 for nom, v in props.items():
                     if nom in propres:
                         jet.extend([jeton_mot(nom), jeton_nombre(v)])
@@ -3988,7 +3994,9 @@ class TypesDeStructure(Relation):
             else:
                 raisons.append("grillage : barres hors de l'axe X ou charges axiales")
         elif typ == "GRILLE":
-            essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=True)
+            cables = "CABLE" in etude.mots
+            essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=cables,
+                    souple_dans_le_plan=not cables)
             if sur_une_droite_x(etude):
                 essayer("plan", "plan", "PLAN", transposee(QUART_X), un_noeud=("DX",), rigide_axial=True)
             else:
