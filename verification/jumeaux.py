@@ -2208,6 +2208,11 @@ def a_mot(c: Commande, *mots) -> bool:
     return any(j.est(*mots) for l in c.lignes for j in l.jetons)
 
 
+def armatures_au_feu(etude) -> bool:
+    """Whether a fire bar of the case is given a rebar layout (CARAC ... ARMATURES)."""
+    return any(c.nom == "CARAC" and a_mot(c, "ARMATURES") for c in etude.commandes)
+
+
 class Pas(Transformation):
     """The case with one of its cutting steps made finer: `fonctions` maps a
     command to a function of the command giving its lines."""
@@ -2384,8 +2389,16 @@ class PasDeCoupe(Relation):
                 controles.append(c)
             except SansObjet:
                 pass
-        # The fire sections' mesh.
-        if "SECTION" in noms and "INCEN" in noms:
+        # The fire sections' mesh. Not where fire bars carry rebars: a rebar
+        # takes the hottest cell its disc reaches, a cell whose centre moves
+        # by up to half a cell as the mesh changes, so its temperature does not
+        # approach its limit step by step (feu_deux_travees, R60, the corner
+        # bar 5 cm from two faces: its cell centred 50, 41.6, 38.9, 37.5 and
+        # 41.7 mm from each face with MAILLE 0.0333 divided by 1, 2, 3, 4 and
+        # 6, 370, 454, 487, 503 and 454 degrees, EI of a bar 54887, 52749,
+        # 51756, 51296, 52938; the field itself converges, 367 degrees at the
+        # bar's centre).
+        if "SECTION" in noms and "INCEN" in noms and not armatures_au_feu(etude):
             def maille(fois):
                 def section(tr, c):
                     lignes = [remplacer_apres(l, ("MAILLE",), lambda x: x / fois, tr.variables).texte()

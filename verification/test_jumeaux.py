@@ -291,6 +291,23 @@ class Comparaison(unittest.TestCase):
         ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
 
+    def test_maille_du_feu(self):
+        # a fire case's mesh is refined by its MAILLE step (0.01 when it has
+        # none), unless a fire bar carries rebars: each reads the hottest cell
+        # its disc reaches, whose place follows the mesh, not a limit
+        feu = POUTRE.replace("TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5\n", "TOUT SECTION 1\n").replace(
+            "EXECUTER\n", "FEU 1 'iso' FINLISTE 60\nINCEN 1 'R60' FEU 1 CHARG 1\nEXECUTER INCEN\n").replace(
+            "RESULTATS CHARG 1", "RESULTATS INCEN 1").replace(
+            "CARAC\n", "SECTION 1 'poutre'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.03\n"
+                       "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\nCARAC\n", 1)
+        e = etude(feu)
+        c = [c for c in J.PasDeCoupe().controles(e) if c.etiquette == "maille du feu"]
+        self.assertEqual(len(c), 1)
+        self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.015", lignes(c[0].jumeaux[0].texte))
+        self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.01", lignes(c[0].jumeaux[1].texte))
+        arme = etude(feu.replace("TOUT SECTION 1\n", "TOUT SECTION 1 ARMATURES 1\n"))
+        self.assertEqual([c for c in J.PasDeCoupe().controles(arme) if c.etiquette == "maille du feu"], [])
+
 
 POSITIONS = """\
  --- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---
