@@ -10,7 +10,6 @@
 #include <string>
 
 #include "PROGRAMME_CALCUL.hpp"
-#include "Resu/QOR_RESU_RESULTATS.hpp"
 
 namespace {
 
@@ -44,13 +43,6 @@ std::string CONSOLE(bool espace) {
 
 class Encorbellement : public essai_calcul::ProgrammeCalcul {
  protected:
-  R::RESU_STR phase(std::int32_t n) {
-    R::RESU_STR r;
-    int ier = -1;
-    R::RESU_LIRE_BD(R::RES_PHASAGE, n, r, ier);
-    EXPECT_EQ(ier, 0) << "phase " << n;
-    return r;
-  }
   // The deflection (k = 0) or the rotation in the plane (k = 1) of a node.
   static double depl(const R::RESU_STR& r, std::int32_t noeud, int k) {
     const int nc = R::RESU_NC(r);
@@ -94,7 +86,7 @@ TEST_F(Encorbellement, SegmentsCastOnTheDeflectedTipTakeTheModulusOfTheirAge) {
     ASSERT_EQ(EXECUTER({"console.qor"}), 0) << sortie_;
     ouvrir_base();
     for (const auto& a : attendus) {
-      const R::RESU_STR r = phase(a.phase);
+      const R::RESU_STR r = resultats(R::RES_PHASAGE, a.phase);
       // the clamp is a stiff spring: its give turns the console by some
       // 3E-5 of its rotations (an age of 28 days for 35 would be 6E-3 off)
       EXPECT_NEAR(depl(r, a.noeud, 0), a.w, 1e-4 * std::fabs(a.w)) << "phase " << a.phase << " node " << a.noeud;
