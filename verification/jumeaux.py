@@ -1739,6 +1739,39 @@ def ddl_tenus(etude: Etude) -> set:
     return tenus
 
 
+def appuis_deplaces(etude: Etude) -> set:
+    """The supports a load case or a phase gives an imposed displacement."""
+    deplaces = set()
+    for c in etude.commandes:
+        if c.nom not in ("CHARG", "PHASAGE"):
+            continue
+        for l in c.lignes:
+            t = l.jetons
+            if len(t) > 2 and t[0].est("APPUI") and any(j.est(*DDL["ESPACE"]) for j in t[2:]):
+                try:
+                    liste, _ = lire_liste(t, 1, etude.variables_finales)
+                except Inconnue:
+                    continue
+                deplaces |= set(etude.appuis) if liste == "TOUT" else set(liste)
+    return deplaces
+
+
+def ecarts_hors_base(ecarts: list, etude: Etude, cas: dict, jumeau: dict, corr, rel: float,
+                     absolu: float = 0.0) -> list:
+    """The gaps of a twin to another base than the case (the grid's plane
+    frame of areas 1E4 larger) less the reactions of supports given an
+    imposed displacement that the twin gives as the case does: the base's
+    penalty of rigid supports (1E5 times its stiffest term, 1E4 larger
+    there) takes such a reaction as p (u0 - u), rounded to p |u0| 1E-16."""
+    deplaces = appuis_deplaces(etude)
+    doutes = {e.cle for e in ecarts if e.cle[0] == "T" and e.cle[4] == "APPUI" and e.cle[5] in deplaces}
+    if not doutes:
+        return ecarts
+    restent, _, _ = comparer(cas, jumeau, corr, rel, absolu, lambda base: (lambda cle: cle in doutes))
+    gardes = {e.cle for e in restent}
+    return [e for e in ecarts if e.cle not in doutes or e.cle in gardes]
+
+
 def avec_tenus(filtre, tenus: set, pivs: dict):
     def f(base):
         g = filtre(base) if filtre is not None else None
@@ -1804,6 +1837,8 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
         if c.genre == "egal":
             for j, p in zip(c.jumeaux, ps):
                 ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
+                if c.base is not None and etude is not None:
+                    ecarts = ecarts_hors_base(ecarts, etude, passe_base.valeurs, p.valeurs, j.corr, c.rel, c.absolu)
                 n += k
                 details += rendre(c.etiquette + (f" ({j.nom})" if len(c.jumeaux) > 1 else ""), ecarts, absents)
         elif c.genre == "paires":

@@ -306,6 +306,32 @@ class Comparaison(unittest.TestCase):
                                   J.Correspondance(), 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ecarts], ["CHARG 1 APPUI 1 FY"])
 
+    def test_reaction_d_un_deplacement_impose_dans_la_base_rigide(self):
+        # the grid's base, the plane frame with areas 1E4 larger, has a
+        # penalty of its rigid supports 1E4 stiffer: the reaction of a
+        # settling support, p (u0 - u), rounds there to p |u0| 1E-16 (-45.830
+        # for 6 EI d / L^3 = 45.833); such a reaction is judged against the
+        # case itself, any other value against the base
+        e = etude("STRUCTURE 3 2 2\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 12. 0.\n3 24. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                  "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\nCHARG 2 'tassement'\nAPPUI 2 DY -0.01\n")
+        listing = LISTING.replace("CHARGEMENT :        1", "CHARGEMENT :        2").replace(
+            "          1          1      0.12000E-10  1125.0      0.0000\n",
+            "          1          1      0.0000      22.917      0.0000\n"
+            "          2          2      0.0000     -45.833      0.0000\n")
+        cas, grille = self.valeurs(listing), self.valeurs(listing)
+        base = self.valeurs(listing.replace("-45.833", "-45.830"))
+        corr = J.Correspondance()
+        ecarts, _, _ = J.comparer(base, grille, corr, 1e-6)
+        self.assertEqual([J.nom_cle(x.cle) for x in ecarts], ["CHARG 2 APPUI 2 FY"])
+        self.assertEqual(J.ecarts_hors_base(ecarts, e, cas, grille, corr, 1e-6), [])
+        # the twin away from both: kept; another support's reaction: kept
+        loin = self.valeurs(listing.replace("-45.833", "-45.900"))
+        ecarts, _, _ = J.comparer(base, loin, corr, 1e-6)
+        self.assertEqual(len(J.ecarts_hors_base(ecarts, e, cas, loin, corr, 1e-6)), 1)
+        autre = self.valeurs(listing.replace("22.917", "22.950"))
+        ecarts, _, _ = J.comparer(self.valeurs(listing), autre, corr, 1e-6)
+        self.assertEqual(len(J.ecarts_hors_base(ecarts, e, cas, autre, corr, 1e-6)), 1)
+
     def test_suite_qui_converge(self):
         def passage(dy):
             p = J.Passage("x", 0, "", "", "", 0.0)
