@@ -99,9 +99,9 @@ TEST(QorLgnModule, RequestsOnOneDeckAllocateNothing) {
   ASSERT_EQ(demande(z, std::vector<int>{3}, 1.0, 2, s), 0);
   EXPECT_EQ(s.nb_pts, 11);
   ASSERT_EQ(demande(z, deck, 1.0, 3, s), 0);
-  EXPECT_EQ(s.nb_pts, 23);  // the study section cuts bar 1 just before and just after 5
+  EXPECT_EQ(s.nb_pts, 23);  // the study section cuts bar 1 at 4.99, 5.01
   EXPECT_EQ(s.deb[1], 13);
-  EXPECT_NEAR(s.S[5], 5.0 - 10.0 * Q::QRN_LGN_ECART_SECTION, 1e-12);
+  EXPECT_NEAR(s.S[5], 4.99, 1e-12);
   EXPECT_NEAR(s.S[22], 20.0, 1e-12);
 }
 

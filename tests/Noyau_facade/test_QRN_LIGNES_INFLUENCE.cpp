@@ -15,8 +15,6 @@ namespace {
 
 constexpr double E = 3e10, IZ = 0.05, SX = 0.5;
 const Constantes SECTION = {SX, 0.0, IZ};
-// How far from a section of a bar of 10 its line's two points stand.
-constexpr double ECART = 10.0 * Q::QRN_LGN_ECART_SECTION;
 
 // Everything a request returns.
 struct Ligne {
@@ -181,8 +179,8 @@ TEST(QrnLignesInfluence, MidSpanMomentOfASimpleBeam) {
     const Ligne l = calculer(z, d);
     ASSERT_EQ(l.ier, 0);
     ASSERT_EQ(l.nb_pts, 12);
-    EXPECT_NEAR(l.S[2 * 5], 5.0 - ECART, 1e-12);
-    EXPECT_NEAR(l.S[2 * 6], 5.0 + ECART, 1e-12);
+    EXPECT_NEAR(l.S[2 * 5], 4.99, 1e-12);
+    EXPECT_NEAR(l.S[2 * 6], 5.01, 1e-12);
     // Selector 301 reads a sagging moment positive: M = x (L - a)/L for a
     // downward unit load at x <= a = L/2; 300 the opposite.
     const double signe = type_li == 1 ? -1.0 : 1.0;
@@ -353,17 +351,17 @@ TEST(QrnLignesInfluence, PointsOfABar) {
   d.x = 0.5;
   l = calculer(z, d);
   ASSERT_EQ(l.nb_pts, 12);
-  const std::vector<double> attendu = {0, 1, 2, 3, 4, 5 - ECART, 5 + ECART, 6, 7, 8, 9, 10};
+  const std::vector<double> attendu = {0, 1, 2, 3, 4, 4.99, 5.01, 6, 7, 8, 9, 10};
   for (int j = 0; j < 12; ++j) EXPECT_NEAR(l.S[std::size_t(j)], attendu[std::size_t(j)], 1e-12);
   d.x = 0.0;
   l = calculer(z, d);
   ASSERT_EQ(l.nb_pts, 12);
   EXPECT_EQ(l.S[0], 0.0);
-  EXPECT_NEAR(l.S[1], ECART, 1e-12);
+  EXPECT_NEAR(l.S[1], 0.01, 1e-12);
   EXPECT_NEAR(l.S[11], 10.0, 1e-12);
   d.x = 1.0;
   l = calculer(z, d);
-  EXPECT_NEAR(l.S[std::size_t(l.nb_pts - 2)], 10.0 - ECART, 1e-12);
+  EXPECT_NEAR(l.S[std::size_t(l.nb_pts - 2)], 9.99, 1e-12);
   EXPECT_NEAR(l.S[std::size_t(l.nb_pts - 1)], 10.0, 1e-12);
   // Absolute abscissae just outside the bar.
   d.type_abs = 1, d.x = -1e-15;
