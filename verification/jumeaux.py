@@ -2603,6 +2603,12 @@ def correspondance_composante(kind: str, axe: int, m, type_cible: str):
 # ================================================================ the structure moved, turned, retyped
 
 BIG = 1.5e11  # a support held through an elastic support's matrix: as stiff as the program's rigid supports
+# The in-plane stiffness factor of a space frame that stands for a grid
+# (no axial force, as a grid): the program holds a rigid support by a spring
+# 1E5 times the largest diagonal term of the stiffness, so in-plane terms
+# above the grid's own (areas 1E4 larger) made the twin's supports stiffer
+# than the case's, and an extreme's concomitant values, whose loaded zones end
+# where a line barely crosses zero, moved by 1E-4 with that give.
 SOUPLE_DANS_LE_PLAN = 1e-3
 AXIAL_RIGIDE = 1e4  # the area factor of a frame that stands for a grid: no axial strain
 
@@ -2631,7 +2637,10 @@ class Geometrique(Transformation):
     plane), by supports numbered after the case's; `un_noeud`: degrees of
     freedom held at the first node only (a grid written in space keeps its
     in-plane shortening free); `rigide_axial`: areas multiplied, no axial
-    strain (what a grid is)."""
+    strain (what a grid is, where a cable's axial force would shorten the
+    bars); `souple_dans_le_plan`: the in-plane constants a thousandth of the
+    out-of-plane ones (IZ of IY, SX of IX), no axial force, the supports'
+    penalty the grid's."""
     garder = {"MATERIAUX", "SECTIONS", "RESULTATS", "NBPTE", "TABLIER"}
     quoi = "le changement de type"
 
@@ -4088,6 +4097,7 @@ class TypesDeStructure(Relation):
             else:
                 raisons.append("grillage : barres hors de l'axe X ou charges axiales")
         elif typ == "GRILLE":
+            # (a cable's axial force shortens the bars of a soft frame)
             cables = "CABLE" in etude.mots
             essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=cables,
                     souple_dans_le_plan=not cables)

@@ -201,6 +201,29 @@ class Geometrie(unittest.TestCase):
         self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
         self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
 
+    def test_grillage_en_espace_souple_dans_son_plan(self):
+        # the program's rigid supports are springs 1E5 times the largest
+        # diagonal term: the space frame standing for a grid keeps its
+        # in-plane constants below the grid's own (a thousandth), or its
+        # supports would be stiffer than the case's; with a cable, whose
+        # axial force would shorten a soft frame, the areas are 1E4 larger
+        grille = POUTRE.replace("OPTIONS PLAN", "OPTIONS GRILLE").replace(
+            "TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5", "TOUT IX 0.02 IY 0.01 VZ 0.3 WZ 0.5").replace(
+            "1 NOEUD 1 DX DY", "1 NOEUD 1 RX DZ").replace("2 NOEUD 2 DY", "2 NOEUD 2 DZ").replace(
+            "NOEUD 2 FX 5.\n", "").replace("FY", "FZ")
+
+        def carac(e):
+            espace = [c for c in J.TypesDeStructure().controles(e) if c.etiquette == "espace"]
+            self.assertEqual(len(espace), 1)
+            return [l for l in lignes(espace[0].jumeaux[0].texte) if l.startswith("1 IX")]
+        self.assertEqual(carac(etude(grille)), ["1 IX 0.02 IY 0.01 VZ 0.3 WZ 0.5 IZ 1E-5 SX 2E-5 VY 0.3 WY 0.5"])
+        e = etude(grille)
+        e.mots.add("CABLE")
+        [ligne] = carac(e)
+        self.assertIn(" IZ 0.01 ", ligne)
+        sx = float(ligne.split(" SX ")[1].split()[0])
+        self.assertGreater(sx, 1e3)
+
     def test_poids_propre_d_un_grillage_refuse(self):
         e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", "POIDS TOUT\n"))
         with self.assertRaises(J.SansObjet):
