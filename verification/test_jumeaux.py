@@ -135,6 +135,26 @@ class Decoupage(unittest.TestCase):
         self.assertEqual(corr.objet("BARRE", (1, 5.0)), (3, 0.0))
         self.assertEqual(corr.objet("BARRE", (1, 10.0)), (4, 2.5))
 
+    def test_pas_des_lignes_des_barres_coupees(self):
+        # a deck bar is divided into equal parts of at most the lines' step
+        # on either side of its study sections: the case and its bars cut in
+        # four share their lines' points only at a step dividing every
+        # quarter and section abscissa, at which the case is their base
+        def cas(pas, section="0.5"):
+            return etude(POUTRE.replace("EFFORT DEPLA 1 SECTION RELATIF 0.5",
+                                        f"EFFORT DEPLA 1 SECTION RELATIF {section}").replace(
+                "FIN\nFINIR", f"FIN\nTABLIER PARAMETRE {pas} BARRE 1\nSURCH 1 'a'\nAL\nEXECUTER SURCH\nFINIR"))
+        self.assertIsNone(J.pas_des_lignes_coupees(cas(0.5), 4))  # 2.5 m quarters of 5 parts: the same points
+        p, q = J.pas_des_lignes_coupees(cas(0.3), 4)  # 34 parts of the bar, 9 of a quarter
+        self.assertEqual(p, 0.3)
+        self.assertAlmostEqual(q, 2.5 / 9, places=12)
+        p, q = J.pas_des_lignes_coupees(cas(0.3, "0.3"), 4)  # quarters of 2.5 and a section at 3 m: 0.5 / 2
+        self.assertAlmostEqual(q, 0.25, places=12)
+        self.assertIsNone(J.pas_des_lignes_coupees(cas(0.3, "0.314159"), 4))  # no common step: left as it is
+        [exacte] = [c for c in J.Coupe().controles(cas(0.3)) if c.etiquette == "statique exacte"]
+        self.assertIn("PARAMETRE 0.277777777778", exacte.base.texte)
+        self.assertIn("PARAMETRE 0.277777777778", exacte.jumeaux[1].texte)
+
     def test_lois_variables_coupees(self):
         # h linear along the bar: IZ = IZ0 (1 + c x/L)^3, SX linear; a piece
         # of such a bar is such a bar between the values at its ends
