@@ -759,7 +759,11 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
         std::array<double, 8> vcar{};
         pb.L = 0;
         Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, pb.L, vcar, WB, KB, code);
-        pb.tol = pb.L / 1000.0;
+        // A point stands on a study point or a bar end only to round-off: a
+        // point a few millimetres away keeps its own place between its ties,
+        // or the close points of a fine trace would move together and the
+        // pieces beside them take their strain.
+        pb.tol = 1e-9 * pb.L;
         int nbn = 0;
         Q::QRN_DEF_LECT_NOEUDS_BAR(0, b, nbn, pb.noeuds, WB, KB, code);
         if (code != 0) pb.noeuds = {};
