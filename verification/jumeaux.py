@@ -1223,18 +1223,72 @@ def pente(famille: str) -> float:
     return PENTE_SUITE.get(famille, PENTE_SUITE[""])
 
 
-def apparier_modes(base: dict, autre: dict) -> dict:
+def apparier_modes(base: dict, autre: dict, corr=None) -> dict:
     """(family, mode) of the case -> the twin's mode of the nearest frequency
-    (critical factor): a finer mesh may put a new mode among the case's."""
+    (critical factor): a finer mesh may put a new mode among the case's.
+    Where both list the modes' node shapes, the twin's mode is the nearest
+    of those within 20 % whose shape is the case's (MAC over the case's
+    nodes, a group of equal frequencies taken as its span): a coarse mesh's
+    higher mode may lie nearer a new mode of another shape than its own."""
     fb, fa = frequences(base), frequences(autre)
+    formes = formes_modales(base, autre, corr)
     sortie = {}
     for (fam, i), v in fb.items():
-        choix = [(abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items() if fam2 == fam]
-        if choix:
-            e, j = min(choix)
-            if e < 0.2:
-                sortie[(fam, i)] = j
+        choix = sorted((abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items()
+                       if fam2 == fam and abs(w - v) / max(abs(v), 1e-300) < 0.2)
+        if not choix:
+            continue
+        mac = {j: formes(fam, i, j) for _, j in choix}
+        if any(m is None for m in mac.values()):
+            sortie[(fam, i)] = choix[0][1]
+            continue
+        meilleur = max(mac.values())
+        if meilleur >= 0.5:
+            sortie[(fam, i)] = next(j for _, j in choix if mac[j] >= 0.9 * meilleur)
     return sortie
+
+
+def formes_modales(base: dict, autre: dict, corr=None):
+    """f(family, i, j): the MAC of the case's mode i and the twin's mode j
+    over the case's node shape (the twin's values through `corr`), the
+    modes of j's group of equal frequencies summed; None when either lists
+    no shape there."""
+    vecteurs = {}
+    for cle, t in base.items():
+        if cle[0] == "T" and cle[1] in FAMILLES_MODALES and cle[4] == "NOEUD":
+            vecteurs.setdefault((cle[1], cle[2]), []).append((cle, texte_nombre(t)))
+    fa = frequences(autre)
+
+    def valeur_jumeau(cle, j):
+        termes = corr.cle(cle) if corr is not None else [(cle, 1.0)]
+        if not termes:
+            return None
+        s = 0.0
+        for k, f in termes:
+            k = k[:2] + (j,) + k[3:]
+            if k not in autre:
+                return None
+            s += f * texte_nombre(autre[k])
+        return s
+
+    def mac(fam, i, j):
+        a = vecteurs.get((fam, i))
+        if not a or (fam, j) not in fa:
+            return None
+        groupe_j = [k for (f2, k), w in fa.items()
+                    if f2 == fam and abs(w - fa[(fam, j)]) <= 1e-3 * max(abs(w), abs(fa[(fam, j)]), 1e-300)]
+        total = 0.0
+        aa = sum(x * x for _, x in a)
+        for k in groupe_j:
+            b = [valeur_jumeau(c, k) for c, _ in a]
+            if any(y is None for y in b):
+                return None
+            ab, bb = sum(x * y for (_, x), y in zip(a, b)), sum(y * y for y in b)
+            if aa == 0.0 or bb == 0.0:
+                continue
+            total += ab * ab / (aa * bb)
+        return total
+    return mac
 
 
 def renumeroter_modes(cles, appariement: dict):
@@ -1438,7 +1492,7 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
     base = passages[0].valeurs if instants else passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
-    appariements = [apparier_modes(passages[0].valeurs, p.valeurs) for p in passages[1:]]
+    appariements = [apparier_modes(passages[0].valeurs, p.valeurs, corr) for p, corr in zip(passages[1:], corrs)]
     ecarts, n, absents = [], 0, []
     for cle, t in base.items():
         if garde is not None and not garde(cle):
@@ -5157,8 +5211,8 @@ def comparer_paires(passages: list, corrs: list, rel: float, filtre=None) -> tup
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
     paires = list(zip(passages[0::2], passages[1::2]))
-    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs), apparier_modes(passages[0].valeurs, q.valeurs))
-                    for p, q in paires]
+    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs, corr), apparier_modes(passages[0].valeurs, q.valeurs, corr))
+                    for (p, q), corr in zip(paires, corrs)]
     ecarts, n = [], 0
     for cle, t in base.items():
         if garde is not None and not garde(cle):

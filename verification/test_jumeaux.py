@@ -292,6 +292,51 @@ class Comparaison(unittest.TestCase):
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
 
 
+def listing_modes(modes, formes=True) -> str:
+    """A mode listing: (frequency, [(DX, DY, RZ) of nodes 1, 2, 3]) a mode."""
+    t = ""
+    for i, (f, noeuds) in enumerate(modes, 1):
+        t += (f" --- RESULTATS DU MODE PROPRE :        {i} ---\n  \n"
+              f"  Periode                     {1 / f:.5E} sec         Frequence    :    {f:.5g}     Hz\n \n")
+        if formes:
+            t += "  Noeud       DX           DY           RZ           \n"
+            for n, (dx, dy, rz) in enumerate(noeuds, 1):
+                t += f"         {n}  {dx:.5f}      {dy:.5f}      {rz:.5f}    \n"
+            t += "\n"
+    return t
+
+
+class AppariementDesModes(unittest.TestCase):
+    def valeurs(self, texte):
+        return J.aplatir(J.manuel.lire_listing(texte))
+
+    def test_une_forme_qui_n_est_pas_la_sienne(self):
+        # A two-bar beam's second axial mode (49 Hz) and the cut beam's: its
+        # own (43.5 Hz, the same shape at the case's nodes) beside a new
+        # bending mode nearer in frequency (47 Hz, another shape).
+        axial = [(0, 0, 0), (-0.139, 0, 0), (0.197, 0, 0)]
+        base = [(14.0, [(0, 0, 0), (0.096, 0, 0), (0.136, 0, 0)]), (49.0, axial)]
+        fin = [(13.8, [(0, 0, 0), (0.095, 0, 0), (0.135, 0, 0)]), (43.5, [(0, 0, 0), (0.14, 0, 0), (-0.2, 0, 0)]),
+               (47.0, [(0, 0, 0.05), (0, 0, 0), (0, 0, -0.05)])]
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                         {("MODE", 1): 1, ("MODE", 2): 2})
+        # without shapes, the nearest frequency
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base, False)),
+                                          self.valeurs(listing_modes(fin, False))),
+                         {("MODE", 1): 1, ("MODE", 2): 3})
+        # no mode of its shape within 20 %: not paired
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin[::2]))),
+                         {("MODE", 1): 1})
+
+    def test_un_groupe_de_frequences_egales(self):
+        # a pair of equal frequencies in the twin: the case's shape is a
+        # combination of the pair's, each alone far from it
+        base = [(10.0, [(0, 0, 0), (1.0, 1.0, 0), (2.0, 2.0, 0)])]
+        fin = [(10.0, [(0, 0, 0), (1.0, 0, 0), (2.0, 0, 0)]), (10.0, [(0, 0, 0), (0, 1.0, 0), (0, 2.0, 0)])]
+        self.assertIn(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                      ({("MODE", 1): 1}, {("MODE", 1): 2}))
+
+
 POSITIONS = """\
  --- POSITIONS DES CHARGES DE LA SURCHARGE :        1 ---
  appui 1
