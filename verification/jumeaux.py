@@ -5165,9 +5165,21 @@ class Masses(Transformation):
                 mots = [j.mot for j in t if j.genre == "MOT"]
                 if any(m in mots for m in ("UNIFORME", "LINEAIRE", "PARABOLIQUE", "DIAGONALE", "EXCENTREMENT")):
                     raise SansObjet("masses de barres donnees (UNIFORME, LINEAIRE...) : pas de masse coherente")
+                # A space frame's consistent mass holds the sections' torsional
+                # inertia (IP), a mass of the rotations that does not shrink
+                # with the bars: its lumped twin lumps every degree of freedom
+                # (DIAGONALE), and a mass lumped on the translations alone has
+                # no consistent twin where the sections give IP.
                 if "MASSES" in mots:
-                    sortie.append(l.changer([j for j in t if not j.est("MASSES")]).texte())
+                    sans = [j for j in t if not j.est("MASSES")]
+                    sortie.append(l.changer(sans + [jeton_mot("DIAGONALE")] if self.etude.type == "ESPACE"
+                                            else sans).texte())
                 else:
+                    if self.etude.type == "ESPACE" and any(
+                            j.est("IP") for x in self.etude.commandes if x.nom == "CARAC" for y in x.lignes
+                            for j in y.jetons):
+                        raise SansObjet("masses concentrees sur les translations d'une ossature dont les sections "
+                                        "ont une inertie polaire (IP) : la masse coherente y ajoute leur torsion")
                     sortie.append(l.changer(list(t) + [jeton_mot("MASSES")]).texte())
                 continue
             sortie.append(l.texte())
@@ -5253,7 +5265,9 @@ class ModeleDeMasse(Relation):
     nom = "masses"
     titre = "Masses concentrees et coherentes"
     tolerance = ("l'ecart entre les deux modeles de masse diminue a chaque coupe des barres (en deux, en quatre), "
-                 "au dernier chiffre liste pres : ils convergent vers la meme reponse")
+                 "au dernier chiffre liste pres : ils convergent vers la meme reponse (en ossature spatiale, la "
+                 "masse concentree l'est sur tous les degres de liberte : l'inertie de torsion des sections ne "
+                 "diminue pas avec les barres)")
 
     def controles(self, etude):
         if not etude.a("MASSES"):

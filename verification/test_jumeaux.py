@@ -201,6 +201,20 @@ class Geometrie(unittest.TestCase):
         self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
         self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
 
+    def test_l_autre_modele_de_masse(self):
+        plan = POUTRE.replace("EXECUTER\n", "MASSES\nBARRE TOUT MASSES\nEXECUTER MODE\n")
+        self.assertIn("BARRE TOUT", lignes(J.Masses(etude(plan)).ecrire()))
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(plan.replace("TOUT MASSES", "TOUT"))).ecrire()))
+        # a space frame: the sections' torsional inertia stays with the
+        # lumped model only if it lumps the rotations too
+        espace = plan.replace("OPTIONS PLAN", "OPTIONS ESPACE").replace("1 0. 0.", "1 0. 0. 0.") \
+            .replace("2 (L) 0.", "2 (L) 0. 0.").replace("IZ 0.01", "IZ 0.01 IY 0.01 IX 0.02 IP 0.02")
+        self.assertIn("BARRE TOUT DIAGONALE", lignes(J.Masses(etude(espace)).ecrire()))
+        with self.assertRaises(J.SansObjet):
+            J.Masses(etude(espace.replace("TOUT MASSES", "TOUT"))).ecrire()
+        sans_ip = espace.replace(" IP 0.02", "").replace("TOUT MASSES", "TOUT")
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(sans_ip)).ecrire()))
+
     def test_poids_propre_d_un_grillage_refuse(self):
         e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", "POIDS TOUT\n"))
         with self.assertRaises(J.SansObjet):
