@@ -42,6 +42,7 @@
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/MAT_SPARSE_COO.hpp"
+#include "Noyau_double/QOR_C2_VAR_LIN.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
@@ -803,6 +804,7 @@ using QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_ROT;
+using QOR_C2_VAR_LIN::C2_VAR_L_VALEUR;
 using QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION;
 using QOR_G4_BARRES::QOR_G4_BAR_FORME;
 using QOR_G4_BARRES::QOR_G4_BAR_L_C_DIR;
