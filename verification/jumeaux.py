@@ -2921,6 +2921,18 @@ class Geometrique(Transformation):
             raise SansObjet("barre speciale")
         sortie = [c.tete.texte()]
         bloc_barres = None
+        # The inertias a plane frame's space twin adds out of its plane (held
+        # at every node) under a variable law: the smallest IZ of the command,
+        # the same at both ends. The program holds a rigid support by a spring
+        # of 1E5 times the largest diagonal term of K: IZ's end values under
+        # IY's law (exponent 1 where IZ has 3) would raise that term and
+        # stiffen every support, and the twin would not be the same structure.
+        self.inertie_hors_plan = None
+        if self.source == "PLAN" and self.cible == "ESPACE" and any(j.est("VARIABLE") for l in c.lignes
+                                                                     for j in l.jetons):
+            iz = [valeur(l.jetons[k + 1], self.variables) for l in c.lignes for k, j in enumerate(l.jetons[:-1])
+                  if j.est("IZ") and est_valeur(l.jetons[k + 1])]
+            self.inertie_hors_plan = min((v for v in iz if v > 0), default=None)
         for l in c.lignes[1:]:
             t = l.jetons
             if not t:
@@ -3013,9 +3025,10 @@ class Geometrique(Transformation):
         if self.cible == "ESPACE":
             ref = props.get("IZ") or props.get("IY")
             if ref:
-                props.setdefault("IY", ref)
+                hors_plan = getattr(self, "inertie_hors_plan", None) or ref
+                props.setdefault("IY", hors_plan)
                 props.setdefault("IZ", ref)
-                props.setdefault("IX", ref)
+                props.setdefault("IX", hors_plan)
             if "SX" not in props and ref:
                 props["SX"] = math.sqrt(12 * ref)  # an area of the inertia's order: its strains are left out
             # the fibres the space frame places its creep at: the other

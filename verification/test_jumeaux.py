@@ -201,6 +201,18 @@ class Geometrie(unittest.TestCase):
         self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
         self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
 
+    def test_loi_variable_en_espace(self):
+        # a plane pier under VARIABLE LINEAIRE Y: its space twin's inertias
+        # out of its plane, constant at the smallest IZ, keep K's largest
+        # diagonal term (and so the rigid supports' spring) the plane's
+        e = etude(POUTRE.replace("TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5",
+                                 "VARIABLE LINEAIRE Y\n1 ORIGINE SX 4. IZ 2. EXTREMITE SX 2. IZ 0.25"))
+        t = lignes(J.Geometrique(e, "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 ORIGINE SX 4. IZ 2. IY 0.25 IX 0.25 EXTREMITE SX 2. IZ 0.25 IY 0.25 IX 0.25", t)
+        # a constant section keeps its own IZ out of the plane
+        t = lignes(J.Geometrique(etude(POUTRE), "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 SX 0.2 IZ 0.01 VY 0.3 WY 0.5 IY 0.01 IX 0.01 VZ 0.3 WZ 0.5", t)
+
     def test_l_autre_modele_de_masse(self):
         plan = POUTRE.replace("EXECUTER\n", "MASSES\nBARRE TOUT MASSES\nEXECUTER MODE\n")
         self.assertIn("BARRE TOUT", lignes(J.Masses(etude(plan)).ecrire()))
