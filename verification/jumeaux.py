@@ -1223,18 +1223,72 @@ def pente(famille: str) -> float:
     return PENTE_SUITE.get(famille, PENTE_SUITE[""])
 
 
-def apparier_modes(base: dict, autre: dict) -> dict:
+def apparier_modes(base: dict, autre: dict, corr=None) -> dict:
     """(family, mode) of the case -> the twin's mode of the nearest frequency
-    (critical factor): a finer mesh may put a new mode among the case's."""
+    (critical factor): a finer mesh may put a new mode among the case's.
+    Where both list the modes' node shapes, the twin's mode is the nearest
+    of those within 20 % whose shape is the case's (MAC over the case's
+    nodes, a group of equal frequencies taken as its span): a coarse mesh's
+    higher mode may lie nearer a new mode of another shape than its own."""
     fb, fa = frequences(base), frequences(autre)
+    formes = formes_modales(base, autre, corr)
     sortie = {}
     for (fam, i), v in fb.items():
-        choix = [(abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items() if fam2 == fam]
-        if choix:
-            e, j = min(choix)
-            if e < 0.2:
-                sortie[(fam, i)] = j
+        choix = sorted((abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items()
+                       if fam2 == fam and abs(w - v) / max(abs(v), 1e-300) < 0.2)
+        if not choix:
+            continue
+        mac = {j: formes(fam, i, j) for _, j in choix}
+        if any(m is None for m in mac.values()):
+            sortie[(fam, i)] = choix[0][1]
+            continue
+        meilleur = max(mac.values())
+        if meilleur >= 0.5:
+            sortie[(fam, i)] = next(j for _, j in choix if mac[j] >= 0.9 * meilleur)
     return sortie
+
+
+def formes_modales(base: dict, autre: dict, corr=None):
+    """f(family, i, j): the MAC of the case's mode i and the twin's mode j
+    over the case's node shape (the twin's values through `corr`), the
+    modes of j's group of equal frequencies summed; None when either lists
+    no shape there."""
+    vecteurs = {}
+    for cle, t in base.items():
+        if cle[0] == "T" and cle[1] in FAMILLES_MODALES and cle[4] == "NOEUD":
+            vecteurs.setdefault((cle[1], cle[2]), []).append((cle, texte_nombre(t)))
+    fa = frequences(autre)
+
+    def valeur_jumeau(cle, j):
+        termes = corr.cle(cle) if corr is not None else [(cle, 1.0)]
+        if not termes:
+            return None
+        s = 0.0
+        for k, f in termes:
+            k = k[:2] + (j,) + k[3:]
+            if k not in autre:
+                return None
+            s += f * texte_nombre(autre[k])
+        return s
+
+    def mac(fam, i, j):
+        a = vecteurs.get((fam, i))
+        if not a or (fam, j) not in fa:
+            return None
+        groupe_j = [k for (f2, k), w in fa.items()
+                    if f2 == fam and abs(w - fa[(fam, j)]) <= 1e-3 * max(abs(w), abs(fa[(fam, j)]), 1e-300)]
+        total = 0.0
+        aa = sum(x * x for _, x in a)
+        for k in groupe_j:
+            b = [valeur_jumeau(c, k) for c, _ in a]
+            if any(y is None for y in b):
+                return None
+            ab, bb = sum(x * y for (_, x), y in zip(a, b)), sum(y * y for y in b)
+            if aa == 0.0 or bb == 0.0:
+                continue
+            total += ab * ab / (aa * bb)
+        return total
+    return mac
 
 
 def renumeroter_modes(cles, appariement: dict):
@@ -1438,7 +1492,7 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
     base = passages[0].valeurs if instants else passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
-    appariements = [apparier_modes(passages[0].valeurs, p.valeurs) for p in passages[1:]]
+    appariements = [apparier_modes(passages[0].valeurs, p.valeurs, corr) for p, corr in zip(passages[1:], corrs)]
     ecarts, n, absents = [], 0, []
     for cle, t in base.items():
         if garde is not None and not garde(cle):
@@ -2915,6 +2969,18 @@ class Geometrique(Transformation):
             raise SansObjet("barre speciale")
         sortie = [c.tete.texte()]
         bloc_barres = None
+        # The inertias a plane frame's space twin adds out of its plane (held
+        # at every node) under a variable law: the smallest IZ of the command,
+        # the same at both ends. The program holds a rigid support by a spring
+        # of 1E5 times the largest diagonal term of K: IZ's end values under
+        # IY's law (exponent 1 where IZ has 3) would raise that term and
+        # stiffen every support, and the twin would not be the same structure.
+        self.inertie_hors_plan = None
+        if self.source == "PLAN" and self.cible == "ESPACE" and any(j.est("VARIABLE") for l in c.lignes
+                                                                     for j in l.jetons):
+            iz = [valeur(l.jetons[k + 1], self.variables) for l in c.lignes for k, j in enumerate(l.jetons[:-1])
+                  if j.est("IZ") and est_valeur(l.jetons[k + 1])]
+            self.inertie_hors_plan = min((v for v in iz if v > 0), default=None)
         for l in c.lignes[1:]:
             t = l.jetons
             if not t:
@@ -3007,9 +3073,10 @@ class Geometrique(Transformation):
         if self.cible == "ESPACE":
             ref = props.get("IZ") or props.get("IY")
             if ref:
-                props.setdefault("IY", ref)
+                hors_plan = getattr(self, "inertie_hors_plan", None) or ref
+                props.setdefault("IY", hors_plan)
                 props.setdefault("IZ", ref)
-                props.setdefault("IX", ref)
+                props.setdefault("IX", hors_plan)
             if "SX" not in props and ref:
                 props["SX"] = math.sqrt(12 * ref)  # an area of the inertia's order: its strains are left out
             # the fibres the space frame places its creep at: the other
@@ -5205,9 +5272,21 @@ class Masses(Transformation):
                 mots = [j.mot for j in t if j.genre == "MOT"]
                 if any(m in mots for m in ("UNIFORME", "LINEAIRE", "PARABOLIQUE", "DIAGONALE", "EXCENTREMENT")):
                     raise SansObjet("masses de barres donnees (UNIFORME, LINEAIRE...) : pas de masse coherente")
+                # A space frame's consistent mass holds the sections' torsional
+                # inertia (IP), a mass of the rotations that does not shrink
+                # with the bars: its lumped twin lumps every degree of freedom
+                # (DIAGONALE), and a mass lumped on the translations alone has
+                # no consistent twin where the sections give IP.
                 if "MASSES" in mots:
-                    sortie.append(l.changer([j for j in t if not j.est("MASSES")]).texte())
+                    sans = [j for j in t if not j.est("MASSES")]
+                    sortie.append(l.changer(sans + [jeton_mot("DIAGONALE")] if self.etude.type == "ESPACE"
+                                            else sans).texte())
                 else:
+                    if self.etude.type == "ESPACE" and any(
+                            j.est("IP") for x in self.etude.commandes if x.nom == "CARAC" for y in x.lignes
+                            for j in y.jetons):
+                        raise SansObjet("masses concentrees sur les translations d'une ossature dont les sections "
+                                        "ont une inertie polaire (IP) : la masse coherente y ajoute leur torsion")
                     sortie.append(l.changer(list(t) + [jeton_mot("MASSES")]).texte())
                 continue
             sortie.append(l.texte())
@@ -5251,8 +5330,8 @@ def comparer_paires(passages: list, corrs: list, rel: float, filtre=None) -> tup
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
     paires = list(zip(passages[0::2], passages[1::2]))
-    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs), apparier_modes(passages[0].valeurs, q.valeurs))
-                    for p, q in paires]
+    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs, corr), apparier_modes(passages[0].valeurs, q.valeurs, corr))
+                    for (p, q), corr in zip(paires, corrs)]
     ecarts, n = [], 0
     for cle, t in base.items():
         if garde is not None and not garde(cle):
@@ -5293,7 +5372,9 @@ class ModeleDeMasse(Relation):
     nom = "masses"
     titre = "Masses concentrees et coherentes"
     tolerance = ("l'ecart entre les deux modeles de masse diminue a chaque coupe des barres (en deux, en quatre), "
-                 "au dernier chiffre liste pres : ils convergent vers la meme reponse")
+                 "au dernier chiffre liste pres : ils convergent vers la meme reponse (en ossature spatiale, la "
+                 "masse concentree l'est sur tous les degres de liberte : l'inertie de torsion des sections ne "
+                 "diminue pas avec les barres)")
 
     def controles(self, etude):
         if not etude.a("MASSES"):

@@ -201,6 +201,32 @@ class Geometrie(unittest.TestCase):
         self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
         self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
 
+    def test_loi_variable_en_espace(self):
+        # a plane pier under VARIABLE LINEAIRE Y: its space twin's inertias
+        # out of its plane, constant at the smallest IZ, keep K's largest
+        # diagonal term (and so the rigid supports' spring) the plane's
+        e = etude(POUTRE.replace("TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5",
+                                 "VARIABLE LINEAIRE Y\n1 ORIGINE SX 4. IZ 2. EXTREMITE SX 2. IZ 0.25"))
+        t = lignes(J.Geometrique(e, "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 ORIGINE SX 4. IZ 2. IY 0.25 IX 0.25 EXTREMITE SX 2. IZ 0.25 IY 0.25 IX 0.25", t)
+        # a constant section keeps its own IZ out of the plane
+        t = lignes(J.Geometrique(etude(POUTRE), "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 SX 0.2 IZ 0.01 VY 0.3 WY 0.5 IY 0.01 IX 0.01 VZ 0.3 WZ 0.5", t)
+
+    def test_l_autre_modele_de_masse(self):
+        plan = POUTRE.replace("EXECUTER\n", "MASSES\nBARRE TOUT MASSES\nEXECUTER MODE\n")
+        self.assertIn("BARRE TOUT", lignes(J.Masses(etude(plan)).ecrire()))
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(plan.replace("TOUT MASSES", "TOUT"))).ecrire()))
+        # a space frame: the sections' torsional inertia stays with the
+        # lumped model only if it lumps the rotations too
+        espace = plan.replace("OPTIONS PLAN", "OPTIONS ESPACE").replace("1 0. 0.", "1 0. 0. 0.") \
+            .replace("2 (L) 0.", "2 (L) 0. 0.").replace("IZ 0.01", "IZ 0.01 IY 0.01 IX 0.02 IP 0.02")
+        self.assertIn("BARRE TOUT DIAGONALE", lignes(J.Masses(etude(espace)).ecrire()))
+        with self.assertRaises(J.SansObjet):
+            J.Masses(etude(espace.replace("TOUT MASSES", "TOUT"))).ecrire()
+        sans_ip = espace.replace(" IP 0.02", "").replace("TOUT MASSES", "TOUT")
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(sans_ip)).ecrire()))
+
     def test_poids_propre_d_un_grillage_refuse(self):
         e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", "POIDS TOUT\n"))
         with self.assertRaises(J.SansObjet):
@@ -359,6 +385,51 @@ class Comparaison(unittest.TestCase):
         self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.01", lignes(c[0].jumeaux[1].texte))
         arme = etude(feu.replace("TOUT SECTION 1\n", "TOUT SECTION 1 ARMATURES 1\n"))
         self.assertEqual([c for c in J.PasDeCoupe().controles(arme) if c.etiquette == "maille du feu"], [])
+
+
+def listing_modes(modes, formes=True) -> str:
+    """A mode listing: (frequency, [(DX, DY, RZ) of nodes 1, 2, 3]) a mode."""
+    t = ""
+    for i, (f, noeuds) in enumerate(modes, 1):
+        t += (f" --- RESULTATS DU MODE PROPRE :        {i} ---\n  \n"
+              f"  Periode                     {1 / f:.5E} sec         Frequence    :    {f:.5g}     Hz\n \n")
+        if formes:
+            t += "  Noeud       DX           DY           RZ           \n"
+            for n, (dx, dy, rz) in enumerate(noeuds, 1):
+                t += f"         {n}  {dx:.5f}      {dy:.5f}      {rz:.5f}    \n"
+            t += "\n"
+    return t
+
+
+class AppariementDesModes(unittest.TestCase):
+    def valeurs(self, texte):
+        return J.aplatir(J.manuel.lire_listing(texte))
+
+    def test_une_forme_qui_n_est_pas_la_sienne(self):
+        # A two-bar beam's second axial mode (49 Hz) and the cut beam's: its
+        # own (43.5 Hz, the same shape at the case's nodes) beside a new
+        # bending mode nearer in frequency (47 Hz, another shape).
+        axial = [(0, 0, 0), (-0.139, 0, 0), (0.197, 0, 0)]
+        base = [(14.0, [(0, 0, 0), (0.096, 0, 0), (0.136, 0, 0)]), (49.0, axial)]
+        fin = [(13.8, [(0, 0, 0), (0.095, 0, 0), (0.135, 0, 0)]), (43.5, [(0, 0, 0), (0.14, 0, 0), (-0.2, 0, 0)]),
+               (47.0, [(0, 0, 0.05), (0, 0, 0), (0, 0, -0.05)])]
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                         {("MODE", 1): 1, ("MODE", 2): 2})
+        # without shapes, the nearest frequency
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base, False)),
+                                          self.valeurs(listing_modes(fin, False))),
+                         {("MODE", 1): 1, ("MODE", 2): 3})
+        # no mode of its shape within 20 %: not paired
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin[::2]))),
+                         {("MODE", 1): 1})
+
+    def test_un_groupe_de_frequences_egales(self):
+        # a pair of equal frequencies in the twin: the case's shape is a
+        # combination of the pair's, each alone far from it
+        base = [(10.0, [(0, 0, 0), (1.0, 1.0, 0), (2.0, 2.0, 0)])]
+        fin = [(10.0, [(0, 0, 0), (1.0, 0, 0), (2.0, 0, 0)]), (10.0, [(0, 0, 0), (0, 1.0, 0), (0, 2.0, 0)])]
+        self.assertIn(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                      ({("MODE", 1): 1}, {("MODE", 1): 2}))
 
 
 POSITIONS = """\
