@@ -1503,11 +1503,15 @@ def ecarts_des_histoires(passages: list, corrs: list, rel: float, absolu: float,
     need shrink: a time step's error is a shift of phase that sweeps the
     instants as the step shrinks (an instant near a node of the error is
     nearer at one step than at the next, more so where the step does not
-    resolve the modes the load excites: a torsion mode of 2 kHz under steps
-    of 2 ms), and a history's extreme moves from one peak to another of
-    nearly the same height as the bars are cut; the largest gap bounds
-    both, and shrinks once the history converges (the scheme's error in the
-    max norm)."""
+    resolve the modes the load excites: a deck's modes up to 2.7 kHz under
+    steps of 2 ms), and a history's extreme moves from one peak to another
+    of nearly the same height as the bars are cut (a rigid support's
+    reaction rings with the cut bars' stiff modes, unresolved at the same
+    step); the largest gap bounds both, and shrinks once the history
+    converges (the scheme's error in the max norm). A dense model of each
+    twin, the same scheme on every mode, gives each twin's history to the
+    listed digits in such cases: each twin is right, its instants and
+    peaks do not approach the limit one twin at a time."""
     base = passages[0].valeurs
     suivis = {}
     for cle, t in base.items():
