@@ -1487,13 +1487,15 @@ def extremes_des_histoires(valeurs: dict) -> dict:
 def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None,
                    instants=False) -> tuple:
     """A sequence that must converge: the case, then twins ever finer; each
-    gap no larger than the one before (to the tolerance). A history by its
-    peaks, or (instants) at the instants all of them list (a finer step)."""
+    gap no larger than the one before (to the tolerance). A history as a
+    whole (ecarts_des_histoires), through its peaks or (instants) the
+    instants all of them list (a finer step)."""
     base = passages[0].valeurs if instants else passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
     appariements = [apparier_modes(passages[0].valeurs, p.valeurs, corr) for p, corr in zip(passages[1:], corrs)]
     ecarts, n, absents = [], 0, []
+    histoires = set()
     for cle, t in base.items():
         if garde is not None and not garde(cle):
             continue
@@ -1526,12 +1528,79 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
         admis = max(rel, pente(cle[1]), REL_FAMILLE.get(cle[1], 0.0)) * echelle + plancher + absolu \
             + 2 * manuel.demi_chiffre(t)
         n += 1
+        if cle[0] in ("H", "HX"):
+            histoires.add(groupe(cle))  # judged with its whole history below
+            continue
         gaps = [abs(b - a) for a, b in zip(suite, suite[1:])]
         for g0, g1 in zip(gaps, gaps[1:]):
             if g1 > g0 + admis:
                 ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
                 break
+    if histoires:
+        ecarts += ecarts_des_histoires(passages, corrs, rel, absolu, histoires, ech)
     return ecarts, n, absents_comptes(absents, base, None, corrs[0] if corrs else None)
+
+
+# A history converging as its step or its bars halve: each twin's largest
+# gap at most this part of the one before (the time schemes are of order 2,
+# the cubic bars' response converges faster than order 1; a gap that does
+# not halve is a history that does not converge, as a load left out of some
+# bars' efforts gives a gap of the load's size at every cut).
+RAPPORT_HISTOIRE = 0.5
+
+
+def ecarts_des_histoires(passages: list, corrs: list, rel: float, absolu: float, colonnes: set, ech: dict) -> list:
+    """Histories (their columns: object and component) that must converge
+    as a whole: each twin's largest gap to the one before, over the instants
+    the case lists and the twins too, at most RAPPORT_HISTOIRE of the one
+    before it (to the tolerance). Neither an instant's gap nor a peak's
+    need shrink: a time step's error is a shift of phase that sweeps the
+    instants as the step shrinks (an instant near a node of the error is
+    nearer at one step than at the next, more so where the step does not
+    resolve the modes the load excites: a deck's modes up to 2.7 kHz under
+    steps of 2 ms), and a history's extreme moves from one peak to another
+    of nearly the same height as the bars are cut (a rigid support's
+    reaction rings with the cut bars' stiff modes, unresolved at the same
+    step); the largest gap bounds both, and shrinks once the history
+    converges (the scheme's error in the max norm). A dense model of each
+    twin, the same scheme on every mode, gives each twin's history to the
+    listed digits in such cases: each twin is right, its instants and
+    peaks do not approach the limit one twin at a time."""
+    base = passages[0].valeurs
+    suivis = {}
+    for cle, t in base.items():
+        if cle[0] != "H" or groupe(cle) not in colonnes:
+            continue
+        suite = [texte_nombre(t)]
+        for p, corr in zip(passages[1:], corrs):
+            c2 = corr.cle(cle)
+            try:
+                suite.append(sum(a * texte_nombre(p.index[k]) for k, a in c2) if c2 else None)
+            except KeyError:
+                suite.append(None)
+            if suite[-1] is None:
+                break
+        if suite[-1] is None:
+            continue
+        s = suivis.setdefault(groupe(cle), {"gaps": [0.0] * (len(suite) - 1), "ou": [None] * (len(suite) - 1),
+                                            "demi": 0.0})
+        s["demi"] = max(s["demi"], manuel.demi_chiffre(t))
+        for i, (a, b) in enumerate(zip(suite, suite[1:])):
+            if abs(b - a) >= s["gaps"][i]:
+                s["gaps"][i], s["ou"][i] = abs(b - a), (cle, suite)
+    ecarts = []
+    for g, s in suivis.items():
+        echelle, plancher = ech.get(g, (0.0, 0.0))
+        admis = max(rel, pente(g[1]), REL_FAMILLE.get(g[1], 0.0)) * echelle + plancher + absolu + 2 * s["demi"]
+        gaps = s["gaps"]
+        for i, (g0, g1) in enumerate(zip(gaps, gaps[1:])):
+            if g1 > RAPPORT_HISTOIRE * g0 + admis:
+                cle, suite = s["ou"][i + 1]
+                ecarts.append(Ecart(cle, "plus grand ecart sur les pas " + " -> ".join(f"{x:.3g}" for x in gaps)
+                                    + " (ici " + " -> ".join(f"{x:.5g}" for x in suite) + ")", "", g1,
+                                    RAPPORT_HISTOIRE * g0 + admis))
+                break
+    return ecarts
 
 
 # ================================================================ writing twins
@@ -2375,7 +2444,9 @@ class PasDeCoupe(Relation):
                  "d'influence : egal au dernier chiffre (l'extreme est cherche entre les points de la table) ; "
                  "deviation totale d'un cable : egale quel que soit PASTRACE (celle du trace exact) ; sections "
                  "d'etude, PASTRACE, pas de temps, maille du feu : chaque pas plus pres que le precedent (1E-6 "
-                 "de l'echelle de la colonne et les chiffres listes en plus)")
+                 "de l'echelle de la colonne et les chiffres listes en plus), une histoire par son plus grand ecart "
+                 "sur ses instants, au plus la moitie du precedent (l'erreur d'un pas de temps est un dephasage qui "
+                 "balaie les instants)")
 
     def controles(self, etude):
         controles = []
@@ -5238,7 +5309,8 @@ class Coupe(Relation):
     titre = "Barres coupees en deux, puis en quatre"
     tolerance = ("statique de barres prismatiques : egale a 1E-6 de l'echelle de la colonne et au dernier chiffre ; "
                  "le reste (modes, masses, flambement, fluage, fondations, sections variables, feu, cables) : "
-                 "chaque coupe plus pres que la precedente, au dernier chiffre pres")
+                 "chaque coupe plus pres que la precedente, au dernier chiffre pres ; une histoire par son plus grand "
+                 "ecart sur ses instants, au plus la moitie du precedent (son extreme passe d'un pic a un autre)")
 
     def controles(self, etude):
         if etude.inconnues:

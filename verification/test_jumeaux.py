@@ -369,6 +369,41 @@ class Comparaison(unittest.TestCase):
         ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
 
+    def test_histoire_qui_converge_dans_son_ensemble(self):
+        """A history of sin(w t + phi) whose phase error phi shrinks by 4 as
+        the step halves (1.8, 0.45, 0.11 rad: the scheme's error outside its
+        asymptotic range): at some instants the gap grows, the largest gap
+        over the instants shrinks fourfold. A history whose largest gap
+        stays (a load left out of some bars at every cut: a gap of the
+        load's size that moves with the bars) does not converge."""
+        import math
+        temps = [0.1 * k for k in range(40)]
+
+        def histoire(valeurs):
+            lignes = [" --- RESULTATS DE L HISTORIQUE :        1 --- essai", "  ", "  Noeud :         2",
+                      "     Temps                         DX           "]
+            lignes += [f"   {J.nombre_texte(t):>10}                 {v: .5E}" for t, v in zip(temps, valeurs)]
+            p = J.Passage("x", 0, "", "", "", 0.0)
+            p.valeurs = self.valeurs("\n".join(lignes) + "\n")
+            return p
+
+        corr = J.Correspondance()
+        phases = [histoire([math.sin(5 * t + phi) for t in temps]) for phi in (1.8, 0.45, 0.1125)]
+        self.assertEqual(len([c for c in phases[0].valeurs if c[0] == "H"]), 40)
+        suites = [[J.texte_nombre(p.valeurs[c]) for p in phases] for c in sorted(phases[0].valeurs) if c[0] == "H"]
+        self.assertTrue(any(abs(c - b) > abs(b - a) + 0.2 for a, b, c in suites))  # an instant's gap grows
+        for instants in (True, False):
+            ecarts, n, _ = J.comparer_suite(phases, [corr, corr], 1e-6, instants=instants)
+            self.assertEqual(ecarts, [])
+            self.assertGreater(n, 0)
+        # the third history off by 0.5 over a while, the second by 0.5 elsewhere
+        sans = [histoire([math.sin(5 * t) - (0.5 if k in r else 0.0) for k, t in enumerate(temps)])
+                for r in (range(0), range(10, 15), range(20, 25))]
+        for instants in (True, False):
+            ecarts, _, _ = J.comparer_suite(sans, [corr, corr], 1e-6, instants=instants)
+            self.assertEqual(len(ecarts), 1)
+            self.assertIn("plus grand ecart sur les pas 0.5 -> 0.5", ecarts[0].texte())
+
     def test_maille_du_feu(self):
         # a fire case's mesh is refined by its MAILLE step (0.01 when it has
         # none), unless a fire bar carries rebars: each reads the hottest cell
