@@ -565,7 +565,14 @@ void LOC_OBJETS_SECTIONS(const Donnees& d, Resultats& r, std::vector<Objet>& obj
       s.valeurs.assign(ncas * std::size_t(2 * s.nval), 0.0);
       if (s.nval == 0) continue;
       o.lignes = true;
-      demandes.push_back({LI::OBJ_SECTION, b, x, std::move(blocs)});
+      // The lines of the section where its effects are taken: a section at
+      // the bar's end is the end itself, not its stored abscissa a
+      // millionth of the length short of it (the lines would stand their
+      // peak and their jump there, off those of the next bar's origin).
+      double x_lignes = x;
+      Q::QRN_LECT_X_EFFETS_PTE(points[std::size_t(ip)], x_lignes, WB, KB, e);
+      if (e != 0) x_lignes = x;
+      demandes.push_back({LI::OBJ_SECTION, b, x_lignes, std::move(blocs)});
     }
   }
 }
