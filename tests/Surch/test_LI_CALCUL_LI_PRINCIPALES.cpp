@@ -213,4 +213,45 @@ TEST(LiCalculLiPrincipales, CurvedLineTakesItsOwnValueOnTheSection) {
   }
 }
 
+// A span of 300 m on two bars of 150 m, the section at the first bar's end
+// (x = 150 exactly): the kernel's section, moved inside its bar by a
+// distance its end's abscissa can hold (1e-14 alone rounds to the end
+// itself there, a dislocation on the node: no line), peaks at 150 x 150 /
+// 300 = 75 on its two points, the shear jumping by 1.
+TEST(LiCalculLiPrincipales, SectionAtTheEndOfALongBar) {
+  constexpr double Ll = 300.0;
+  struct Longue : ZoneFacade {
+    Longue() {
+      EXPECT_EQ(creer(210, 3, 2, 2), 0);
+      for (int i = 1; i <= 3; ++i) noeud(i, {Ll / 2 * (i - 1), 0.0});
+      for (int b = 1; b <= 2; ++b) barre(b, b, b + 1, E, 0.4 * E, {S, 0.0, I});
+      appui_rigide(1, 1, {1, 1, 0});
+      appui_rigide(2, 3, {0, 1, 0});
+      int ier = -1;
+      Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, {}, WB, WB, KB, ier);
+      EXPECT_EQ(ier, 0);
+    }
+  } z;
+  LI::T_FAMILLE_LI f;
+  int npts_max = 0, ier = -1;
+  const std::vector<int> barres = {1, 2};
+  LI::LI_INIT_LI_PRINCIPALES(5.0, barres, npts_max, z.WB, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  bool instable = true;
+  int equation = -1;
+  const std::vector<char> demande = {1, 1, 1};
+  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, 1, Ll / 2, demande, 5.0, barres, ILOC, IGLO, 3, npts_max, f, instable,
+                               equation, z.WB, z.WB, z.KB, ier);
+  ASSERT_EQ(ier, 0);
+  EXPECT_FALSE(instable);
+  const auto& s = f.TAB_S;
+  const auto moment = f.colonne(3, 2), tranchant = f.colonne(2, 2);
+  std::vector<std::size_t> sur;
+  for (std::size_t j = 0; j < s.size(); ++j)
+    if (s[j] == Ll / 2) sur.push_back(j);
+  ASSERT_GE(sur.size(), 2u);
+  for (const std::size_t j : sur) EXPECT_NEAR(moment[j], 75.0, 1e-6) << j;
+  EXPECT_NEAR(std::abs(tranchant[sur.front()] - tranchant[sur.back()]), 1.0, 1e-9);
+}
+
 }  // namespace

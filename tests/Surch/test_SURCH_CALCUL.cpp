@@ -125,7 +125,7 @@ TEST(SurchConvoi, AxleAndTwoAxleTruckOnASimpleSpan) {
     EXPECT_NEAR(bf, attendu, 1e-3 * attendu) << "section " << k.a;
     CV::Extremes r;
     int ier = -1;
-    CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, {}, l.S, l.v, {}, 0.05, 1, 0, {}, k.c, r, ier);
+    CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, false, {}, l.S, l.v, {}, 0.05, 1, 0, {}, k.c, r, ier);
     EXPECT_EQ(ier, 0);
     EXPECT_NEAR(r.effet_max, attendu, 1e-9 * attendu + 1e-9) << "section " << k.a;
     EXPECT_EQ(r.effet_min, 0.0);  // the line is nowhere negative
@@ -154,7 +154,7 @@ TEST(SurchConvoi, FileOfTwoTrucksAtLeastOneLengthApart) {
   }
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, {}, l.S, l.v, {}, 0.05, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.05, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, bf, 1e-9 * bf);
   EXPECT_EQ(r.pos_max.size(), 2u);
@@ -176,7 +176,7 @@ TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 1, coeffs, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, y, l.S, l.v, mx, 0.5, 3, 1, coeffs, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 27.0, 1e-12);
   EXPECT_EQ(r.effet_min, 0.0);
@@ -219,7 +219,7 @@ TEST(SurchConvoi, AFileThatDidNotImproveTheTotalIsNotCountedTwice) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 2, coeffs, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, y, l.S, l.v, mx, 0.5, 3, 2, coeffs, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 39.0, 1e-9);
   ASSERT_EQ(r.pos_max.size(), 3U);
@@ -240,7 +240,7 @@ TEST(SurchConvoi, AxleJustAfterAJumpListedOnItsSide) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 5.0, 1e-12);
   EXPECT_NEAR(r.effet_min, -5.0, 1e-12);
@@ -258,15 +258,15 @@ TEST(SurchConvoi, RefusedStepsAndEmptyLines) {
   const Ligne l = echantillonner(10, 0.5, [](double x) { return x; });
   CV::Extremes r;
   int ier = 0;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, {}, l.S, l.v, {}, 0.0, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, false, {}, l.S, l.v, {}, 0.0, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, CV::CNV_PAS);
   c.longueur = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, {}, l.S, l.v, {}, 0.1, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, false, {}, l.S, l.v, {}, 0.1, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, CV::CNV_LONGUEUR);
   // A line below 1e-8 everywhere: nothing placed, no failure.
   const Ligne nulle = echantillonner(10, 0.5, [](double) { return 1e-9; });
   ier = 0;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, {}, nulle.S, nulle.v, {}, 0.1, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, false, {}, nulle.S, nulle.v, {}, 0.1, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(r.effet_max, 0.0);
   EXPECT_TRUE(r.pos_max.empty());
