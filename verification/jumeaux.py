@@ -1739,6 +1739,39 @@ def ddl_tenus(etude: Etude) -> set:
     return tenus
 
 
+def appuis_deplaces(etude: Etude) -> set:
+    """The supports a load case or a phase gives an imposed displacement."""
+    deplaces = set()
+    for c in etude.commandes:
+        if c.nom not in ("CHARG", "PHASAGE"):
+            continue
+        for l in c.lignes:
+            t = l.jetons
+            if len(t) > 2 and t[0].est("APPUI") and any(j.est(*DDL["ESPACE"]) for j in t[2:]):
+                try:
+                    liste, _ = lire_liste(t, 1, etude.variables_finales)
+                except Inconnue:
+                    continue
+                deplaces |= set(etude.appuis) if liste == "TOUT" else set(liste)
+    return deplaces
+
+
+def ecarts_hors_base(ecarts: list, etude: Etude, cas: dict, jumeau: dict, corr, rel: float,
+                     absolu: float = 0.0) -> list:
+    """The gaps of a twin to another base than the case (the grid's plane
+    frame of areas 1E4 larger) less the reactions of supports given an
+    imposed displacement that the twin gives as the case does: the base's
+    penalty of rigid supports (1E5 times its stiffest term, 1E4 larger
+    there) takes such a reaction as p (u0 - u), rounded to p |u0| 1E-16."""
+    deplaces = appuis_deplaces(etude)
+    doutes = {e.cle for e in ecarts if e.cle[0] == "T" and e.cle[4] == "APPUI" and e.cle[5] in deplaces}
+    if not doutes:
+        return ecarts
+    restent, _, _ = comparer(cas, jumeau, corr, rel, absolu, lambda base: (lambda cle: cle in doutes))
+    gardes = {e.cle for e in restent}
+    return [e for e in ecarts if e.cle not in doutes or e.cle in gardes]
+
+
 def avec_tenus(filtre, tenus: set, pivs: dict):
     def f(base):
         g = filtre(base) if filtre is not None else None
@@ -1804,6 +1837,8 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
         if c.genre == "egal":
             for j, p in zip(c.jumeaux, ps):
                 ecarts, k, absents = comparer(ref.valeurs, p.valeurs, j.corr, c.rel, c.absolu, filtre)
+                if c.base is not None and etude is not None:
+                    ecarts = ecarts_hors_base(ecarts, etude, passe_base.valeurs, p.valeurs, j.corr, c.rel, c.absolu)
                 n += k
                 details += rendre(c.etiquette + (f" ({j.nom})" if len(c.jumeaux) > 1 else ""), ecarts, absents)
         elif c.genre == "paires":
@@ -2208,6 +2243,11 @@ def a_mot(c: Commande, *mots) -> bool:
     return any(j.est(*mots) for l in c.lignes for j in l.jetons)
 
 
+def armatures_au_feu(etude) -> bool:
+    """Whether a fire bar of the case is given a rebar layout (CARAC ... ARMATURES)."""
+    return any(c.nom == "CARAC" and a_mot(c, "ARMATURES") for c in etude.commandes)
+
+
 class Pas(Transformation):
     """The case with one of its cutting steps made finer: `fonctions` maps a
     command to a function of the command giving its lines."""
@@ -2384,8 +2424,16 @@ class PasDeCoupe(Relation):
                 controles.append(c)
             except SansObjet:
                 pass
-        # The fire sections' mesh.
-        if "SECTION" in noms and "INCEN" in noms:
+        # The fire sections' mesh. Not where fire bars carry rebars: a rebar
+        # takes the hottest cell its disc reaches, a cell whose centre moves
+        # by up to half a cell as the mesh changes, so its temperature does not
+        # approach its limit step by step (feu_deux_travees, R60, the corner
+        # bar 5 cm from two faces: its cell centred 50, 41.6, 38.9, 37.5 and
+        # 41.7 mm from each face with MAILLE 0.0333 divided by 1, 2, 3, 4 and
+        # 6, 370, 454, 487, 503 and 454 degrees, EI of a bar 54887, 52749,
+        # 51756, 51296, 52938; the field itself converges, 367 degrees at the
+        # bar's centre).
+        if "SECTION" in noms and "INCEN" in noms and not armatures_au_feu(etude):
             def maille(fois):
                 def section(tr, c):
                     lignes = [remplacer_apres(l, ("MAILLE",), lambda x: x / fois, tr.variables).texte()
@@ -3475,11 +3523,19 @@ class Geometrique(Transformation):
                     raise SansObjet("tangente de cable dans un repere tourne")
         return l.changer(jet + reste).texte()
 
-    # --- phasing: the held supports stay active
+    # --- phasing: a node's held support comes into service with the node
+    # (right after the action that brings it: a bar, or a support of the
+    # case), and stays: held before, the node would stand at its design
+    # place and a bar cast to it would take the chord instead of following
+    # the deformed structure; a continuation (SUITE, RAPPEL) takes the nodes
+    # of the phases or states it continues
     def c_PHASAGE(self, c):
         sortie = []
-        fait = False
         charge = False
+        tenues = self.__dict__.setdefault("phases_tenues", {})  # (PHASAGE|ETAT, n) -> nodes in service
+        t0 = c.lignes[0].jetons if c.lignes else []
+        numero = int(valeur(t0[1], self.variables)) if len(t0) > 1 and est_valeur(t0[1]) else 1
+        actifs, suite = set(), False
         for l in c.lignes:
             t = l.jetons
             if t and t[0].est("CHARG"):
@@ -3490,14 +3546,52 @@ class Geometrique(Transformation):
             elif t:
                 charge = False
             sortie.append(l.texte())
-            if not fait and self.tenus and any(j.est("ACTIVER") for j in l.jetons) and \
-                    any(j.est("APPUI") for j in l.jetons):
-                sortie.append("ET ACTIVER APPUI " + Ligne(ecrire_liste(sorted(self.tenus.values()))).texte())
-                fait = True
-            if any(j.est("DESACTIVER") for j in l.jetons) and any(j.est("APPUI") for j in l.jetons) and \
-                    any(j.est("TOUT") for j in l.jetons) and self.tenus:
+            if not self.tenus or not t:
+                continue
+            if t[0].est("SUITE", "RAPPEL") or (suite and t[0].est("PHASAGE", "ETAT") and len(t) > 1
+                                               and all(est_valeur(j) or j.genre == "VIRGULE" or j.est("A", "PAS")
+                                                       for j in t[1:])):
+                k = 1 if t[0].est("PHASAGE", "ETAT") else 2
+                genre = t[k - 1].mot if k == 2 and len(t) > 1 and t[1].est("PHASAGE", "ETAT") else t[0].mot
+                liste, _ = lire_liste(t, k, self.variables)
+                if liste == "TOUT" or any((genre, n) not in tenues for n in liste):
+                    raise SansObjet(f"{l.texte()} : suite d'une phase ou d'un etat que le jumeau ne suit pas")
+                if t[0].est("RAPPEL"):
+                    actifs = set()
+                for n in liste:
+                    actifs |= tenues[(genre, n)]
+                suite = not t[0].est("RAPPEL")
+                continue
+            suite = False
+            if t[0].est("ETAT") and len(t) > 1 and est_valeur(t[1]):
+                tenues[("ETAT", int(valeur(t[1], self.variables)))] = set(actifs)
+            for i, j in enumerate(t):
+                if j.est("ACTIVER"):
+                    nouveaux = self.noeuds_actives(t, i) - actifs
+                    actifs |= nouveaux
+                    appuis = sorted(self.tenus[n] for n in nouveaux if n in self.tenus)
+                    if appuis:
+                        sortie.append("ET ACTIVER APPUI " + Ligne(ecrire_liste(appuis)).texte())
+            if any(j.est("DESACTIVER") for j in t) and any(j.est("APPUI") for j in t) and \
+                    any(j.est("TOUT") for j in t):
                 raise SansObjet("DESACTIVER APPUI TOUT")
+        tenues[("PHASAGE", numero)] = actifs
         return sortie
+
+    def noeuds_actives(self, t, i):
+        """The nodes of the bars or supports the ACTIVER at t[i] puts into
+        service (none for envelopes)."""
+        k, genre = i + 1, "BARRE"
+        if k < len(t) and t[k].est("APPUI", "BARRE", "ENV"):
+            genre, k = t[k].mot, k + 1
+        if genre == "ENV":
+            return set()
+        liste, _ = lire_liste(t, k, self.variables)
+        if genre == "APPUI":
+            numeros = sorted(self.etude.appuis) if liste == "TOUT" else liste
+            return {self.etude.appuis[a].noeud for a in numeros if a in self.etude.appuis}
+        numeros = sorted(self.etude.barres) if liste == "TOUT" else liste
+        return {n for b in numeros if b in self.etude.barres for n in self.etude.barres[b]}
 
     def c_ACTIVER(self, c):
         lignes = [l.texte() for l in c.lignes]

@@ -233,6 +233,32 @@ class Geometrie(unittest.TestCase):
         t = lignes(tr.ecrire())
         self.assertEqual(t[t.index("CHARG 1 'charges'") + 1], "NOEUD 2 FX 0.")
 
+    def test_phasage_appuis_tenus_avec_leur_noeud(self):
+        # a console cast segment by segment: the space twin's supports that
+        # hold a node out of the plane come into service with the node (after
+        # the bar that brings it), not before: a node held earlier would
+        # exist at its design level and the next segment be cast on its chord
+        # instead of following the deflected tip
+        e = etude("STRUCTURE 3 2 1\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                  "CARAC\nTOUT SX 5. IZ 4.\nAPPUI\n1 NOEUD 1 DX DY RZ\n"
+                  "PHASAGE 1 'v1' ACTIVER APPUI 1\nET ACTIVER BARRE 1 AGE 7\nCHARG\nPOIDS 1\nETAT 5 SAUVER\n"
+                  "FIN PHASAGE\n"
+                  "PHASAGE 2 'v2'\nSUITE ETAT 5\nDATE 28\nACTIVER BARRE 2 AGE 7\nCHARG\nPOIDS 2\nFIN PHASAGE\n"
+                  "PHASAGE 3 'tout'\nACTIVER BARRE TOUT\nET ACTIVER APPUI 1\nFIN PHASAGE\n")
+        t = lignes(J.Geometrique(e, "ESPACE", J.IDENTITE, tenir=("DZ", "RX", "RY")).ecrire())
+        i = t.index("PHASAGE 1 'v1' ACTIVER APPUI 1")
+        self.assertEqual(t[i:i + 4], ["PHASAGE 1 'v1' ACTIVER APPUI 1", "ET ACTIVER APPUI 2",
+                                      "ET ACTIVER BARRE 1 AGE 7", "ET ACTIVER APPUI 3"])
+        i = t.index("ACTIVER BARRE 2 AGE 7")
+        self.assertEqual(t[i + 1], "ET ACTIVER APPUI 4")  # node 3, once bar 2 follows node 2
+        i = t.index("PHASAGE 3 'tout'")  # no continuation: every node with its first bar
+        self.assertEqual(t[i + 1:i + 4], ["ACTIVER BARRE TOUT", "ET ACTIVER APPUI 2 A 4", "ET ACTIVER APPUI 1"])
+        # a continuation of a phase the twin does not know: no twin
+        suite = etude("STRUCTURE 2 1 1\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 5. 0.\nBARRE\n1 1 2\nAPPUI\n"
+                      "1 NOEUD 1 DX DY RZ\nPHASAGE 2\nSUITE PHASAGE 1\nACTIVER BARRE 1\nFIN PHASAGE\n")
+        with self.assertRaises(J.SansObjet):
+            J.Geometrique(suite, "ESPACE", J.IDENTITE, tenir=("DZ", "RX", "RY")).ecrire()
+
     def test_reperes(self):
         # a space bar along +X, and a vertical one (y = Y, z = -X)
         self.assertEqual(J.repere("ESPACE", (1, 0, 0)), ((1, 0, 0), (0.0, 1.0, 0.0), (0.0, 0.0, 1.0)))
@@ -280,6 +306,32 @@ class Comparaison(unittest.TestCase):
                                   J.Correspondance(), 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ecarts], ["CHARG 1 APPUI 1 FY"])
 
+    def test_reaction_d_un_deplacement_impose_dans_la_base_rigide(self):
+        # the grid's base, the plane frame with areas 1E4 larger, has a
+        # penalty of its rigid supports 1E4 stiffer: the reaction of a
+        # settling support, p (u0 - u), rounds there to p |u0| 1E-16 (-45.830
+        # for 6 EI d / L^3 = 45.833); such a reaction is judged against the
+        # case itself, any other value against the base
+        e = etude("STRUCTURE 3 2 2\nOPTIONS PLAN\nNOEUD\n1 0. 0.\n2 12. 0.\n3 24. 0.\nBARRE\n1 1 2\n2 2 3\n"
+                  "APPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\nCHARG 2 'tassement'\nAPPUI 2 DY -0.01\n")
+        listing = LISTING.replace("CHARGEMENT :        1", "CHARGEMENT :        2").replace(
+            "          1          1      0.12000E-10  1125.0      0.0000\n",
+            "          1          1      0.0000      22.917      0.0000\n"
+            "          2          2      0.0000     -45.833      0.0000\n")
+        cas, grille = self.valeurs(listing), self.valeurs(listing)
+        base = self.valeurs(listing.replace("-45.833", "-45.830"))
+        corr = J.Correspondance()
+        ecarts, _, _ = J.comparer(base, grille, corr, 1e-6)
+        self.assertEqual([J.nom_cle(x.cle) for x in ecarts], ["CHARG 2 APPUI 2 FY"])
+        self.assertEqual(J.ecarts_hors_base(ecarts, e, cas, grille, corr, 1e-6), [])
+        # the twin away from both: kept; another support's reaction: kept
+        loin = self.valeurs(listing.replace("-45.833", "-45.900"))
+        ecarts, _, _ = J.comparer(base, loin, corr, 1e-6)
+        self.assertEqual(len(J.ecarts_hors_base(ecarts, e, cas, loin, corr, 1e-6)), 1)
+        autre = self.valeurs(listing.replace("22.917", "22.950"))
+        ecarts, _, _ = J.comparer(self.valeurs(listing), autre, corr, 1e-6)
+        self.assertEqual(len(J.ecarts_hors_base(ecarts, e, cas, autre, corr, 1e-6)), 1)
+
     def test_suite_qui_converge(self):
         def passage(dy):
             p = J.Passage("x", 0, "", "", "", 0.0)
@@ -290,6 +342,23 @@ class Comparaison(unittest.TestCase):
         self.assertEqual(ok, [])
         ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
+
+    def test_maille_du_feu(self):
+        # a fire case's mesh is refined by its MAILLE step (0.01 when it has
+        # none), unless a fire bar carries rebars: each reads the hottest cell
+        # its disc reaches, whose place follows the mesh, not a limit
+        feu = POUTRE.replace("TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5\n", "TOUT SECTION 1\n").replace(
+            "EXECUTER\n", "FEU 1 'iso' FINLISTE 60\nINCEN 1 'R60' FEU 1 CHARG 1\nEXECUTER INCEN\n").replace(
+            "RESULTATS CHARG 1", "RESULTATS INCEN 1").replace(
+            "CARAC\n", "SECTION 1 'poutre'\nRECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.03\n"
+                       "EXPOSITION WY 1 VY 1 WZ 1 VZ 1\nCARAC\n", 1)
+        e = etude(feu)
+        c = [c for c in J.PasDeCoupe().controles(e) if c.etiquette == "maille du feu"]
+        self.assertEqual(len(c), 1)
+        self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.015", lignes(c[0].jumeaux[0].texte))
+        self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.01", lignes(c[0].jumeaux[1].texte))
+        arme = etude(feu.replace("TOUT SECTION 1\n", "TOUT SECTION 1 ARMATURES 1\n"))
+        self.assertEqual([c for c in J.PasDeCoupe().controles(arme) if c.etiquette == "maille du feu"], [])
 
 
 POSITIONS = """\

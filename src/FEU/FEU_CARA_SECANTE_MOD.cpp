@@ -265,11 +265,13 @@ void LOC_CARA_CHAUDES(const PasseSecante& P, std::int32_t b, FEU_CARA_BAR_SECT_M
 // The bar's axis moved by its thermal centre: the cold eccentricities
 // composed with the thermal frame, given to the kernel (each end present
 // when one of its components is not 0), in space with the cold orientation;
-// in a plane the third components 0. Status: the kernel's.
+// in a plane the third components 0. The centre's offset is in the section's
+// axes, the cold frame of beta - ALPHA (the frame the section is turned
+// with): it turns with the bar. Status: the kernel's.
 void LOC_EXCENTREMENTS(PasseSecante& P, std::int32_t b, const BarreSecante& B, int& ier) {
   const DonneesBarre& d = B.d;
   std::array<double, 6> exc = d.EXC;
-  double angle = d.ALPHA;
+  double angle = d.beta - d.ALPHA;
   int e = 0;
   LOC_COMPOSE_EXCENTREMENT(P.type, b, P.T.pcdg(b), exc, angle, P.WB, P.KB, e);
   int ok1 = (exc[0] != 0 || exc[1] != 0 || exc[2] != 0) ? 1 : 0;

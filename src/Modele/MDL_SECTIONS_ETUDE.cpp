@@ -4,8 +4,10 @@
 // by default start again from the two end points of every bar; then groups of
 // a selection line (items 99 forces, 73 displacements; a bar list or item 11)
 // and an abscissae line (item 100, relative 75 or absolute 83, the list)
-// add points, or turn an existing point at the same abscissa into one that
-// keeps both forces and displacements.
+// add points, or turn an existing point at the same place (in either kind of
+// abscissa once the bar's length is known) into one that keeps both forces
+// and displacements.
+#include <array>
 #include <cmath>
 #include <new>
 #include <string>
@@ -72,6 +74,27 @@ std::unordered_map<int, std::vector<int>> SEC_POINTS_PAR_BARRE(VueV WB, VueK KB)
     if (b > 0) r[b].push_back(p);
   }
   return r;
+}
+
+// The length of bar b from its current ends (0 while they are not known).
+double SEC_LONGUEUR(std::int32_t b, VueV WB, VueK KB) {
+  double L = 0;
+  std::array<double, 3> c{};
+  int ier = 0;
+  QRN::QOR_G4_BAR_L_C_DIR(b, L, std::span<double>(c.data(), std::size_t(MDL_NB_COORD)), ier, KB, WB, false, false);
+  return ier == 0 ? L : 0.0;
+}
+
+// Whether abscissa x of kind genre stands at existing point a of a bar of
+// length L: within the tolerance in their kind, at 0 in either, or, in the
+// other kind, within the tolerance of the length (ABSOLU L is the end
+// section, RELATIF 1).
+bool SEC_MEME_SECTION(const Point& a, int genre, double x, double L) {
+  if (a.genre == genre) return std::abs(x - a.x) <= TOLERANCE_ABSCISSE;
+  if (a.x == 0) return std::abs(x) <= TOLERANCE_ABSCISSE;
+  if (L <= 0) return false;
+  const double relatif = genre == 0 ? x : x / L, existant = a.genre == 0 ? a.x : a.x / L;
+  return std::abs(relatif - existant) <= TOLERANCE_ABSCISSE;
 }
 
 }  // namespace
@@ -184,19 +207,24 @@ void QOR_DEF_SECTIONS_ETUDE(CAR_MOD::TabCar& CAR, VueV VA, VueK KA, VueV WB, Vue
             }
           }
           auto& de_la_barre = points[b];
+          const double L = SEC_LONGUEUR(b, WB, KB);
           for (double x : abscisses) {
             int trouve = 0;
             Point lu;
             for (int p : de_la_barre) {
               lu = SEC_LIRE(p, WB, KB);
-              if (lu.barre == b && std::abs(x - lu.x) <= TOLERANCE_ABSCISSE && (lu.genre == genre || lu.x == 0)) {
+              if (lu.barre == b && SEC_MEME_SECTION(lu, genre, x, L)) {
                 trouve = p;
                 break;
               }
             }
             if (trouve != 0) {
+              // a point met in the other kind keeps its place (the relative
+              // end stays the end when the bar's length changes)
+              const bool autre = lu.genre != genre && lu.x != 0;
               if (lu.code != code_point)
-                SEC_DEFINIR(trouve, b, genre, x, lu.code == 0 ? code_point : CODE_LES_DEUX, WB, KB);
+                SEC_DEFINIR(trouve, b, autre ? lu.genre : genre, autre ? lu.x : x,
+                            lu.code == 0 ? code_point : CODE_LES_DEUX, WB, KB);
               continue;
             }
             if (manquants > 0) {

@@ -15,6 +15,7 @@
 
 #include "../IHM_principal/LANCER_QOR.hpp"
 #include "Lib_principal/QOR_LECFICHPARAM.hpp"
+#include "Resu/QOR_RESU_RESULTATS.hpp"
 #include "Veld/VELD.hpp"
 #include "Veld/VLD_COM_MOD.hpp"
 #include "autres/QOR_PARAMETRES_MOD.hpp"
@@ -115,6 +116,16 @@ class ProgrammeCalcul : public ::testing::Test {
     VLD_DEPART_A_FROID();
     fs::current_path(ancien_);
     ouverte_ = false;
+  }
+
+  // Results record n of a family (QOR_RESU_RESULTATS::RES_PHASAGE...) of
+  // the base opened.
+  static QOR_RESU_RESULTATS::RESU_STR resultats(int famille, std::int32_t n) {
+    QOR_RESU_RESULTATS::RESU_STR r;
+    int ier = -1;
+    QOR_RESU_RESULTATS::RESU_LIRE_BD(famille, n, r, ier);
+    EXPECT_EQ(ier, 0) << "record " << n << " of family " << famille;
+    return r;
   }
 
   fs::path dir_, ancien_;

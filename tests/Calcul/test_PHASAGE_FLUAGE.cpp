@@ -280,13 +280,7 @@ std::string DEUX_TRAVEES(int n, double joint, const std::string& beton) {
 
 class Fluage : public essai_calcul::ProgrammeCalcul {
  protected:
-  R::RESU_STR phase(std::int32_t n) {
-    R::RESU_STR r;
-    int ier = -1;
-    R::RESU_LIRE_BD(R::RES_PHASAGE, n, r, ier);
-    EXPECT_EQ(ier, 0) << "phase " << n;
-    return r;
-  }
+  static R::RESU_STR phase(std::int32_t n) { return resultats(R::RES_PHASAGE, n); }
   static double reaction(const R::RESU_STR& r, std::int32_t appui, int k) {
     for (std::size_t i = 0; i < r.NUMS_EXT_APPS.size(); ++i)
       if (r.NUMS_EXT_APPS[i] == appui) return r.REACS_APPS[i * std::size_t(R::RESU_NC(r)) + std::size_t(k)];

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1084,6 +1085,92 @@ TEST_F(PhasageSuite, AContinuedPhaseRunsWithFireSectionsColdAndInFire) {
     for (const auto& [r, charge] : {std::pair{&p2, 360.0}, std::pair{&f1, 360.0}, std::pair{&f2, 300.0}}) {
       EXPECT_NEAR(reaction(*r, 1, 1) + reaction(*r, 2, 1) + reaction(*r, 3, 1), charge, 1e-9 * charge);
       EXPECT_NEAR(reaction(*r, 1, 1), reaction(*r, 3, 1), 1e-6 * charge);
+    }
+    fermer_base();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// EN 1992-1-2, 3.2.2.1 and table 3.1 (siliceous) between 100 and 500
+// degrees, linear between rows: the compressive stress at the mechanical
+// strain u (ascending branch, then the linear descending one to eps_cu1).
+double contrainte_ec2(double u, double theta, double fck) {
+  constexpr double T[] = {100, 200, 300, 400, 500};
+  constexpr double KC[] = {1.0, 0.95, 0.85, 0.75, 0.6}, EC1[] = {0.004, 0.0055, 0.007, 0.01, 0.015},
+                   ECU[] = {0.0225, 0.025, 0.0275, 0.03, 0.0325};
+  const int k = std::clamp(int((theta - 100) / 100), 0, 3);
+  const double v = (theta - T[k]) / 100;
+  const auto lin = [&](const double* c) { return (1 - v) * c[k] + v * c[k + 1]; };
+  const double fc = lin(KC) * fck, e1 = lin(EC1), eu = lin(ECU);
+  if (u <= 0 || u >= eu) return 0;
+  if (u < e1) return 3 * u * fc / (e1 * (2 + std::pow(u / e1, 3)));
+  return fc * (eu - u) / (eu - e1);
+}
+
+// A strip of 4 cm (1 m wide) held at 500 degrees on its face y- and 100 on
+// its face y+ until its temperature is linear across it, clamped at both
+// ends in a space frame: its strain is nil, so the concrete carries at each
+// fibre the stress of u = eps_th(theta(y)), and the supports on the node
+// line hold N = int sigma dA and the moment -int sigma y dA about the local
+// z axis at the bar's origin, whatever the offset of its hot neutral fibre
+// (some millimetres toward the cooler face, N e close to the moment about
+// the fibre).
+// BETA turns the strip, its hot face and that offset about the bar: the
+// origin's moment is -M z(beta), z(beta) = cos(beta) z0 - sin(beta) y0. Bar 1
+// along X (y0 = Y, z0 = Z), bar 2 vertical (y0 = Y, z0 = -X), both turned.
+// The program takes the law at the centres of 20 layers: 1 % on the moment
+// (a small difference of large compressions), 0.05 % on N.
+TEST_F(Incendie, AStripHeatedOnOneFaceTurnsItsReactionsWithItsAngle) {
+  constexpr double h = 0.04, n = 4000;
+  double N = 0, M = 0;
+  for (int i = 0; i < int(n); ++i) {
+    const double y = -h / 2 + (i + 0.5) * h / n, theta = 500 - 400 * (y + h / 2) / h;
+    const double s = contrainte_ec2(dilatation(theta), theta, FCK);
+    N += s * h / n;
+    M += s * y * h / n;
+  }
+  ASSERT_GT(N, 500);
+  for (double beta : {0.0, std::numbers::pi / 2, std::numbers::pi}) {
+    SCOPED_TRACE(beta);
+    const std::string angle = std::to_string(beta);
+    DONNEES("s.qor",
+            "ERREUR 's.err'\nLISTING 's.lis'\nTITRE 'Bandes tournees'\n"
+            "STRUCTURE 4 2 4\nOPTIONS ESPACE\nNBPTE 4\n"
+            "NOEUD\n1 0. 0. 0.\n2 4. 0. 0.\n3 10. 0. 0.\n4 10. 0. 4.\n"
+            "BARRE\n1 1 2\n2 3 4\n"
+            "BETA\n1 " + angle + "\n2 " + angle + "\n"
+            "MATERIAU 1 'BETON'\nYOUNG FEU EC2 KPA FCK 30 SIGNE NON\n"
+            "POISSON 0.2 POIDSVOL 0 TEMPERATURE 1E-5\n"
+            "GRANULATS SILICEUX CONDUCTIVITE 1.5 CHALEUR 1000 MASSEVOL 2000 CONSTANTE\n"
+            "MATERIAUX\nTOUT MATERIAU 1\n"
+            "EXPOSITION 1 DOUBLETS2\n0. 500.\n1000. 500.\n"
+            "EXPOSITION 2 DOUBLETS2\n0. 100.\n1000. 100.\n"
+            "SECTION 1 'BANDE'\nDALLE HAUTEUR 0.04 LARG 1. MATERIAU 1 MAILLE 0.002\n"
+            "EXPOSITION INFERIEURE 1 CUMULER 2\n"
+            "CARAC\nTOUT SECTION 1\n"
+            "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n2 NOEUD 2 DX DY DZ RX RY RZ\n"
+            "3 NOEUD 3 DX DY DZ RX RY RZ\n4 NOEUD 4 DX DY DZ RX RY RZ\n"
+            "CHARG 1 'sans charge'\nNOEUD 2 FX 0.\n"
+            "FEU 1 'FACES TENUES' FINLISTE 60 TEMPERATURE 20\n"
+            "INCEN 1 'bandes encastrees' FEU 1 CHARG 1\n"
+            "EXECUTER INCEN\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"s.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const auto r = resultats();
+    const double c = std::cos(beta), s = std::sin(beta);
+    struct Attendu {
+      int appui;
+      int axe;  // the component of the axial reaction
+      std::array<double, 3> z;
+    } attendus[] = {{1, 0, {0, -s, c}}, {3, 2, {-c, -s, 0}}};
+    for (const auto& a : attendus) {
+      SCOPED_TRACE(a.appui);
+      EXPECT_NEAR(reaction(r, a.appui, a.axe), N, 5e-4 * N);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(reaction(r, a.appui, 3 + k), -M * a.z[std::size_t(k)], 1e-2 * std::fabs(M) + 1e-9 * N) << k;
     }
     fermer_base();
   }

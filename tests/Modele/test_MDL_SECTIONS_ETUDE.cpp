@@ -70,6 +70,37 @@ TEST_F(Sections, AbsoluteZeroMatchesTheRelativeEndPoint) {
   EXPECT_EQ(points(1).size(), 2u);
 }
 
+// A section written in the other kind of abscissa than an existing one, at
+// the same place of the bar, is that section: on bar 1 (4 m), ABSOLU 4 is
+// its end section (relative 1), ABSOLU 2 its mid-span 0.5. The point keeps
+// its kind and abscissa; its code becomes both when the codes differ.
+TEST_F(Sections, AbsoluteAndRelativeAtTheSamePlaceAreOneSection) {
+  struct Cas {
+    const char* lignes;
+    P attendus;
+  };
+  const double fin = std::get<1>(points(1)[1]);  // the stored relative end (0.999999)
+  const std::vector<Cas> cas = {
+      // the end section at the bar's length
+      {"SECTIONS CUMULER\nDEPLA 1\nSECTION ABSOLU 4\n", {{0, 0.0, 1}, {0, fin, 3}}},
+      // restart with both kinds kept at the ends and mid-span, given absolute
+      {"SECTIONS EFFORT DEPLA 1\nSECTION ABSOLU 0, 2, 4\n", {{1, 0.0, 3}, {0, fin, 3}, {1, 2.0, 3}}},
+      // an absolute point met by a relative one
+      {"SECTIONS CUMULER\nEFFORT 1\nSECTION ABSOLU 2\nDEPLA 1\nSECTION RELATIF 0.5\n",
+       {{0, 0.0, 1}, {0, fin, 1}, {1, 2.0, 3}}},
+      // within 1e-5 of the length: still the end; 1 cm short: a section of its own
+      {"SECTIONS CUMULER\nDEPLA 1\nSECTION ABSOLU 4.00002, 3.99\n", {{0, 0.0, 1}, {0, fin, 3}, {1, 3.99, 2}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    executer("SECTIONS\n1\nSECTION 0\nNOEUD\n");  // back to the two end points
+    ASSERT_EQ(points(1).size(), 2u);
+    EXPECT_EQ(executer(std::string(c.lignes) + "NOEUD\n"), "");
+    EXPECT_EQ(points(1), c.attendus);
+    EXPECT_EQ(PRS_MOD::PRS_NB_PE[size_t(barre(1) - 1)], int(c.attendus.size()));
+  }
+}
+
 TEST_F(Sections, AbscissaOutsideTheBar) {
   const auto sortie = executer("SECTIONS CUMULER\n1\nSECTION 0.2, 1.5, 0.7\nNOEUD\n");
   EXPECT_EQ(compter(sortie, "exterieure a la barre"), 1);
