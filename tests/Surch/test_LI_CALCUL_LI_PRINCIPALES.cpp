@@ -24,14 +24,14 @@ namespace LI = LI_CALCUL_LI_PRINCIPALES_MOD;
 
 constexpr double L = 10.0, A = 3.0, B = L - A, E = 3e10, S = 0.5, I = 0.05, PAS = 0.5;
 
-// A span of L on `nb` equal bars, bar i from node i to node i + 1 (from
-// node i + 1 to node i where `contre` says so): pin on node 1, roller on the
-// last, stiffness built.
+// A span of `portee` on `nb` equal bars, bar i from node i to node i + 1
+// (from node i + 1 to node i where `contre` says so): pin on node 1, roller
+// on the last, stiffness built.
 struct Poutre : ZoneFacade {
-  explicit Poutre(int nb = 1, std::vector<bool> contre = {}) {
+  explicit Poutre(int nb = 1, std::vector<bool> contre = {}, double portee = L) {
     contre.resize(std::size_t(nb), false);
     EXPECT_EQ(creer(210, nb + 1, nb, 2), 0);
-    for (int i = 1; i <= nb + 1; ++i) noeud(i, {L * (i - 1) / nb, 0.0});
+    for (int i = 1; i <= nb + 1; ++i) noeud(i, {portee * (i - 1) / nb, 0.0});
     for (int b = 1; b <= nb; ++b) {
       const bool c = contre[std::size_t(b - 1)];
       barre(b, c ? b + 1 : b, c ? b : b + 1, E, 0.4 * E, {S, 0.0, I});
@@ -47,15 +47,17 @@ struct Poutre : ZoneFacade {
 const std::vector<int> ILOC = {1, 1, 0}, IGLO = {0, 1, 0};
 
 // The lines of the blocks `demande` at section x of bar `num` of the deck
-// `barres` of z (the deck's point count in npts_max); no instability.
+// `barres` of z, sampled at `pas` (the deck's point count in npts_max); no
+// instability.
 ::testing::AssertionResult lignes_section(Poutre& z, const std::vector<int>& barres, int num, double x,
-                                          const std::vector<char>& demande, LI::T_FAMILLE_LI& f, int& npts_max) {
+                                          const std::vector<char>& demande, LI::T_FAMILLE_LI& f, int& npts_max,
+                                          double pas = PAS) {
   int ier = -1;
-  LI::LI_INIT_LI_PRINCIPALES(PAS, barres, npts_max, z.WB, z.WB, z.KB, ier);
+  LI::LI_INIT_LI_PRINCIPALES(pas, barres, npts_max, z.WB, z.WB, z.KB, ier);
   if (ier != 0) return ::testing::AssertionFailure() << "deck refused: " << ier;
   bool instable = true;
   int equation = -1;
-  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, num, x, demande, PAS, barres, ILOC, IGLO, 3, npts_max, f, instable,
+  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, num, x, demande, pas, barres, ILOC, IGLO, 3, npts_max, f, instable,
                                equation, z.WB, z.WB, z.KB, ier);
   if (ier != 0 || instable) return ::testing::AssertionFailure() << "lines refused: " << ier;
   return ::testing::AssertionSuccess();
@@ -220,30 +222,10 @@ TEST(LiCalculLiPrincipales, CurvedLineTakesItsOwnValueOnTheSection) {
 // 300 = 75 on its two points, the shear jumping by 1.
 TEST(LiCalculLiPrincipales, SectionAtTheEndOfALongBar) {
   constexpr double Ll = 300.0;
-  struct Longue : ZoneFacade {
-    Longue() {
-      EXPECT_EQ(creer(210, 3, 2, 2), 0);
-      for (int i = 1; i <= 3; ++i) noeud(i, {Ll / 2 * (i - 1), 0.0});
-      for (int b = 1; b <= 2; ++b) barre(b, b, b + 1, E, 0.4 * E, {S, 0.0, I});
-      appui_rigide(1, 1, {1, 1, 0});
-      appui_rigide(2, 3, {0, 1, 0});
-      int ier = -1;
-      Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, {}, WB, WB, KB, ier);
-      EXPECT_EQ(ier, 0);
-    }
-  } z;
+  Poutre z(2, {}, Ll);
   LI::T_FAMILLE_LI f;
-  int npts_max = 0, ier = -1;
-  const std::vector<int> barres = {1, 2};
-  LI::LI_INIT_LI_PRINCIPALES(5.0, barres, npts_max, z.WB, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
-  bool instable = true;
-  int equation = -1;
-  const std::vector<char> demande = {1, 1, 1};
-  LI::LI_CALCUL_LI_PRINCIPALES(LI::OBJ_SECTION, 1, Ll / 2, demande, 5.0, barres, ILOC, IGLO, 3, npts_max, f, instable,
-                               equation, z.WB, z.WB, z.KB, ier);
-  ASSERT_EQ(ier, 0);
-  EXPECT_FALSE(instable);
+  int npts_max = 0;
+  ASSERT_TRUE(lignes_section(z, {1, 2}, 1, Ll / 2, {1, 1, 1}, f, npts_max, 5.0));
   const auto& s = f.TAB_S;
   const auto moment = f.colonne(3, 2), tranchant = f.colonne(2, 2);
   std::vector<std::size_t> sur;

@@ -161,6 +161,29 @@ TEST(SurchConvoi, FileOfTwoTrucksAtLeastOneLengthApart) {
   EXPECT_GT(r.effet_max, 12.0 * f(a));  // the second truck adds to the first
 }
 
+// Two tents of height 1 and half-width 0.5 peaking at 3.13 and 7.41 (4.28
+// apart), a file of two trucks of one point axle of 10, 1 m long, moved at
+// a step of 0.5: the grid's best stand 0.13 and 0.09 off the peaks, and no
+// move of the file together puts both on them (at best 10 + 10 x (1 - 0.22
+// / 0.5) = 15.6); each truck moved alone between the positions reaches its
+// own peak: 20, the axles at 3.13 and 7.41.
+TEST(SurchConvoi, EachTruckOfAFileAtItsOwnBestBetweenThePositions) {
+  const auto tente = [](double x, double s) { return std::max(0.0, 1.0 - std::abs(x - s) / 0.5); };
+  const Ligne l = echantillonner(12.0, 0.01, [&](double x) { return tente(x, 3.13) + tente(x, 7.41); });
+  CV::Camion c;
+  c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 1.0, c.nb_cam_file = 2;
+  CV::Extremes r;
+  int ier = -1;
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(r.effet_max, 20.0, 1e-4);
+  ASSERT_EQ(r.pos_max.size(), 2u);
+  std::vector<double> x = {r.pos_max[0].x, r.pos_max[1].x};
+  std::sort(x.begin(), x.end());
+  EXPECT_NEAR(x[0], 3.13, 1e-5);
+  EXPECT_NEAR(x[1], 7.41, 1e-5);
+}
+
 TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
   // A point axle of 10 on a triangle line peaking at 1 at x = 5: every
   // transverse position gives a file of 10 (no torsion). Three files at four
