@@ -547,6 +547,11 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
 void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
                          double& abscisse, int& type_point, std::span<double> F,
                          std::span<double> D, VueV WB, VueK KB, int& ier);
+// Where the effects of a study point are taken along its bar: its absolute
+// abscissa, but the bar's end itself for a point asked at the end (its
+// stored abscissa a millionth of the length short of it, as
+// QRN_LECT_EFFETS_PTE gives it). Code 1: 46010, 46020 (abscissa 0).
+void QRN_LECT_X_EFFETS_PTE(int point, double& abscisse, VueV WB, VueK KB, int& ier);
 // The jump to the bar's side of its forces F (NDL, bar axes, the convention
 // of QRN_LECT_EFFETS_PTE), for a point whose caller's type QRN_LECT_EFFETS_PTE
 // gave: what F takes on to be the section's forces just before a concentrated
