@@ -1223,18 +1223,72 @@ def pente(famille: str) -> float:
     return PENTE_SUITE.get(famille, PENTE_SUITE[""])
 
 
-def apparier_modes(base: dict, autre: dict) -> dict:
+def apparier_modes(base: dict, autre: dict, corr=None) -> dict:
     """(family, mode) of the case -> the twin's mode of the nearest frequency
-    (critical factor): a finer mesh may put a new mode among the case's."""
+    (critical factor): a finer mesh may put a new mode among the case's.
+    Where both list the modes' node shapes, the twin's mode is the nearest
+    of those within 20 % whose shape is the case's (MAC over the case's
+    nodes, a group of equal frequencies taken as its span): a coarse mesh's
+    higher mode may lie nearer a new mode of another shape than its own."""
     fb, fa = frequences(base), frequences(autre)
+    formes = formes_modales(base, autre, corr)
     sortie = {}
     for (fam, i), v in fb.items():
-        choix = [(abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items() if fam2 == fam]
-        if choix:
-            e, j = min(choix)
-            if e < 0.2:
-                sortie[(fam, i)] = j
+        choix = sorted((abs(w - v) / max(abs(v), 1e-300), j) for (fam2, j), w in fa.items()
+                       if fam2 == fam and abs(w - v) / max(abs(v), 1e-300) < 0.2)
+        if not choix:
+            continue
+        mac = {j: formes(fam, i, j) for _, j in choix}
+        if any(m is None for m in mac.values()):
+            sortie[(fam, i)] = choix[0][1]
+            continue
+        meilleur = max(mac.values())
+        if meilleur >= 0.5:
+            sortie[(fam, i)] = next(j for _, j in choix if mac[j] >= 0.9 * meilleur)
     return sortie
+
+
+def formes_modales(base: dict, autre: dict, corr=None):
+    """f(family, i, j): the MAC of the case's mode i and the twin's mode j
+    over the case's node shape (the twin's values through `corr`), the
+    modes of j's group of equal frequencies summed; None when either lists
+    no shape there."""
+    vecteurs = {}
+    for cle, t in base.items():
+        if cle[0] == "T" and cle[1] in FAMILLES_MODALES and cle[4] == "NOEUD":
+            vecteurs.setdefault((cle[1], cle[2]), []).append((cle, texte_nombre(t)))
+    fa = frequences(autre)
+
+    def valeur_jumeau(cle, j):
+        termes = corr.cle(cle) if corr is not None else [(cle, 1.0)]
+        if not termes:
+            return None
+        s = 0.0
+        for k, f in termes:
+            k = k[:2] + (j,) + k[3:]
+            if k not in autre:
+                return None
+            s += f * texte_nombre(autre[k])
+        return s
+
+    def mac(fam, i, j):
+        a = vecteurs.get((fam, i))
+        if not a or (fam, j) not in fa:
+            return None
+        groupe_j = [k for (f2, k), w in fa.items()
+                    if f2 == fam and abs(w - fa[(fam, j)]) <= 1e-3 * max(abs(w), abs(fa[(fam, j)]), 1e-300)]
+        total = 0.0
+        aa = sum(x * x for _, x in a)
+        for k in groupe_j:
+            b = [valeur_jumeau(c, k) for c, _ in a]
+            if any(y is None for y in b):
+                return None
+            ab, bb = sum(x * y for (_, x), y in zip(a, b)), sum(y * y for y in b)
+            if aa == 0.0 or bb == 0.0:
+                continue
+            total += ab * ab / (aa * bb)
+        return total
+    return mac
 
 
 def renumeroter_modes(cles, appariement: dict):
@@ -1433,13 +1487,15 @@ def extremes_des_histoires(valeurs: dict) -> dict:
 def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0, filtre=None,
                    instants=False) -> tuple:
     """A sequence that must converge: the case, then twins ever finer; each
-    gap no larger than the one before (to the tolerance). A history by its
-    peaks, or (instants) at the instants all of them list (a finer step)."""
+    gap no larger than the one before (to the tolerance). A history as a
+    whole (ecarts_des_histoires), through its peaks or (instants) the
+    instants all of them list (a finer step)."""
     base = passages[0].valeurs if instants else passages[0].extremes
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
-    appariements = [apparier_modes(passages[0].valeurs, p.valeurs) for p in passages[1:]]
+    appariements = [apparier_modes(passages[0].valeurs, p.valeurs, corr) for p, corr in zip(passages[1:], corrs)]
     ecarts, n, absents = [], 0, []
+    histoires = set()
     for cle, t in base.items():
         if garde is not None and not garde(cle):
             continue
@@ -1472,12 +1528,79 @@ def comparer_suite(passages: list, corrs: list, rel: float, absolu: float = 0.0,
         admis = max(rel, pente(cle[1]), REL_FAMILLE.get(cle[1], 0.0)) * echelle + plancher + absolu \
             + 2 * manuel.demi_chiffre(t)
         n += 1
+        if cle[0] in ("H", "HX"):
+            histoires.add(groupe(cle))  # judged with its whole history below
+            continue
         gaps = [abs(b - a) for a, b in zip(suite, suite[1:])]
         for g0, g1 in zip(gaps, gaps[1:]):
             if g1 > g0 + admis:
                 ecarts.append(Ecart(cle, " -> ".join(textes), "", g1, g0 + admis))
                 break
+    if histoires:
+        ecarts += ecarts_des_histoires(passages, corrs, rel, absolu, histoires, ech)
     return ecarts, n, absents_comptes(absents, base, None, corrs[0] if corrs else None)
+
+
+# A history converging as its step or its bars halve: each twin's largest
+# gap at most this part of the one before (the time schemes are of order 2,
+# the cubic bars' response converges faster than order 1; a gap that does
+# not halve is a history that does not converge, as a load left out of some
+# bars' efforts gives a gap of the load's size at every cut).
+RAPPORT_HISTOIRE = 0.5
+
+
+def ecarts_des_histoires(passages: list, corrs: list, rel: float, absolu: float, colonnes: set, ech: dict) -> list:
+    """Histories (their columns: object and component) that must converge
+    as a whole: each twin's largest gap to the one before, over the instants
+    the case lists and the twins too, at most RAPPORT_HISTOIRE of the one
+    before it (to the tolerance). Neither an instant's gap nor a peak's
+    need shrink: a time step's error is a shift of phase that sweeps the
+    instants as the step shrinks (an instant near a node of the error is
+    nearer at one step than at the next, more so where the step does not
+    resolve the modes the load excites: a deck's modes up to 2.7 kHz under
+    steps of 2 ms), and a history's extreme moves from one peak to another
+    of nearly the same height as the bars are cut (a rigid support's
+    reaction rings with the cut bars' stiff modes, unresolved at the same
+    step); the largest gap bounds both, and shrinks once the history
+    converges (the scheme's error in the max norm). A dense model of each
+    twin, the same scheme on every mode, gives each twin's history to the
+    listed digits in such cases: each twin is right, its instants and
+    peaks do not approach the limit one twin at a time."""
+    base = passages[0].valeurs
+    suivis = {}
+    for cle, t in base.items():
+        if cle[0] != "H" or groupe(cle) not in colonnes:
+            continue
+        suite = [texte_nombre(t)]
+        for p, corr in zip(passages[1:], corrs):
+            c2 = corr.cle(cle)
+            try:
+                suite.append(sum(a * texte_nombre(p.index[k]) for k, a in c2) if c2 else None)
+            except KeyError:
+                suite.append(None)
+            if suite[-1] is None:
+                break
+        if suite[-1] is None:
+            continue
+        s = suivis.setdefault(groupe(cle), {"gaps": [0.0] * (len(suite) - 1), "ou": [None] * (len(suite) - 1),
+                                            "demi": 0.0})
+        s["demi"] = max(s["demi"], manuel.demi_chiffre(t))
+        for i, (a, b) in enumerate(zip(suite, suite[1:])):
+            if abs(b - a) >= s["gaps"][i]:
+                s["gaps"][i], s["ou"][i] = abs(b - a), (cle, suite)
+    ecarts = []
+    for g, s in suivis.items():
+        echelle, plancher = ech.get(g, (0.0, 0.0))
+        admis = max(rel, pente(g[1]), REL_FAMILLE.get(g[1], 0.0)) * echelle + plancher + absolu + 2 * s["demi"]
+        gaps = s["gaps"]
+        for i, (g0, g1) in enumerate(zip(gaps, gaps[1:])):
+            if g1 > RAPPORT_HISTOIRE * g0 + admis:
+                cle, suite = s["ou"][i + 1]
+                ecarts.append(Ecart(cle, "plus grand ecart sur les pas " + " -> ".join(f"{x:.3g}" for x in gaps)
+                                    + " (ici " + " -> ".join(f"{x:.5g}" for x in suite) + ")", "", g1,
+                                    RAPPORT_HISTOIRE * g0 + admis))
+                break
+    return ecarts
 
 
 # ================================================================ writing twins
@@ -2321,7 +2444,9 @@ class PasDeCoupe(Relation):
                  "d'influence : egal au dernier chiffre (l'extreme est cherche entre les points de la table) ; "
                  "deviation totale d'un cable : egale quel que soit PASTRACE (celle du trace exact) ; sections "
                  "d'etude, PASTRACE, pas de temps, maille du feu : chaque pas plus pres que le precedent (1E-6 "
-                 "de l'echelle de la colonne et les chiffres listes en plus)")
+                 "de l'echelle de la colonne et les chiffres listes en plus), une histoire par son plus grand ecart "
+                 "sur ses instants, au plus la moitie du precedent (l'erreur d'un pas de temps est un dephasage qui "
+                 "balaie les instants)")
 
     def controles(self, etude):
         controles = []
@@ -2927,6 +3052,18 @@ class Geometrique(Transformation):
             raise SansObjet("barre speciale")
         sortie = [c.tete.texte()]
         bloc_barres = None
+        # The inertias a plane frame's space twin adds out of its plane (held
+        # at every node) under a variable law: the smallest IZ of the command,
+        # the same at both ends. The program holds a rigid support by a spring
+        # of 1E5 times the largest diagonal term of K: IZ's end values under
+        # IY's law (exponent 1 where IZ has 3) would raise that term and
+        # stiffen every support, and the twin would not be the same structure.
+        self.inertie_hors_plan = None
+        if self.source == "PLAN" and self.cible == "ESPACE" and any(j.est("VARIABLE") for l in c.lignes
+                                                                     for j in l.jetons):
+            iz = [valeur(l.jetons[k + 1], self.variables) for l in c.lignes for k, j in enumerate(l.jetons[:-1])
+                  if j.est("IZ") and est_valeur(l.jetons[k + 1])]
+            self.inertie_hors_plan = min((v for v in iz if v > 0), default=None)
         for l in c.lignes[1:]:
             t = l.jetons
             if not t:
@@ -3022,9 +3159,10 @@ class Geometrique(Transformation):
         if self.cible == "ESPACE":
             ref = props.get("IZ") or props.get("IY")
             if ref:
-                props.setdefault("IY", ref)
+                hors_plan = getattr(self, "inertie_hors_plan", None) or ref
+                props.setdefault("IY", hors_plan)
                 props.setdefault("IZ", ref)
-                props.setdefault("IX", ref)
+                props.setdefault("IX", hors_plan)
             if "SX" not in props and ref:
                 props["SX"] = math.sqrt(12 * ref)  # an area of the inertia's order: its strains are left out
             # the fibres the space frame places its creep at: the other
@@ -5249,7 +5387,8 @@ class Coupe(Relation):
     titre = "Barres coupees en deux, puis en quatre"
     tolerance = ("statique de barres prismatiques : egale a 1E-6 de l'echelle de la colonne et au dernier chiffre ; "
                  "le reste (modes, masses, flambement, fluage, fondations, sections variables, feu, cables) : "
-                 "chaque coupe plus pres que la precedente, au dernier chiffre pres")
+                 "chaque coupe plus pres que la precedente, au dernier chiffre pres ; une histoire par son plus grand "
+                 "ecart sur ses instants, au plus la moitie du precedent (son extreme passe d'un pic a un autre)")
 
     def controles(self, etude):
         if etude.inconnues:
@@ -5291,9 +5430,21 @@ class Masses(Transformation):
                 mots = [j.mot for j in t if j.genre == "MOT"]
                 if any(m in mots for m in ("UNIFORME", "LINEAIRE", "PARABOLIQUE", "DIAGONALE", "EXCENTREMENT")):
                     raise SansObjet("masses de barres donnees (UNIFORME, LINEAIRE...) : pas de masse coherente")
+                # A space frame's consistent mass holds the sections' torsional
+                # inertia (IP), a mass of the rotations that does not shrink
+                # with the bars: its lumped twin lumps every degree of freedom
+                # (DIAGONALE), and a mass lumped on the translations alone has
+                # no consistent twin where the sections give IP.
                 if "MASSES" in mots:
-                    sortie.append(l.changer([j for j in t if not j.est("MASSES")]).texte())
+                    sans = [j for j in t if not j.est("MASSES")]
+                    sortie.append(l.changer(sans + [jeton_mot("DIAGONALE")] if self.etude.type == "ESPACE"
+                                            else sans).texte())
                 else:
+                    if self.etude.type == "ESPACE" and any(
+                            j.est("IP") for x in self.etude.commandes if x.nom == "CARAC" for y in x.lignes
+                            for j in y.jetons):
+                        raise SansObjet("masses concentrees sur les translations d'une ossature dont les sections "
+                                        "ont une inertie polaire (IP) : la masse coherente y ajoute leur torsion")
                     sortie.append(l.changer(list(t) + [jeton_mot("MASSES")]).texte())
                 continue
             sortie.append(l.texte())
@@ -5337,8 +5488,8 @@ def comparer_paires(passages: list, corrs: list, rel: float, filtre=None) -> tup
     ech = echelles(base)
     garde = filtre(base) if filtre is not None else None
     paires = list(zip(passages[0::2], passages[1::2]))
-    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs), apparier_modes(passages[0].valeurs, q.valeurs))
-                    for p, q in paires]
+    appariements = [(apparier_modes(passages[0].valeurs, p.valeurs, corr), apparier_modes(passages[0].valeurs, q.valeurs, corr))
+                    for (p, q), corr in zip(paires, corrs)]
     ecarts, n = [], 0
     for cle, t in base.items():
         if garde is not None and not garde(cle):
@@ -5379,7 +5530,9 @@ class ModeleDeMasse(Relation):
     nom = "masses"
     titre = "Masses concentrees et coherentes"
     tolerance = ("l'ecart entre les deux modeles de masse diminue a chaque coupe des barres (en deux, en quatre), "
-                 "au dernier chiffre liste pres : ils convergent vers la meme reponse")
+                 "au dernier chiffre liste pres : ils convergent vers la meme reponse (en ossature spatiale, la "
+                 "masse concentree l'est sur tous les degres de liberte : l'inertie de torsion des sections ne "
+                 "diminue pas avec les barres)")
 
     def controles(self, etude):
         if not etude.a("MASSES"):

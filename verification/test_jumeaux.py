@@ -244,6 +244,32 @@ class Geometrie(unittest.TestCase):
         sx = float(ligne.split(" SX ")[1].split()[0])
         self.assertGreater(sx, 1e3)
 
+    def test_loi_variable_en_espace(self):
+        # a plane pier under VARIABLE LINEAIRE Y: its space twin's inertias
+        # out of its plane, constant at the smallest IZ, keep K's largest
+        # diagonal term (and so the rigid supports' spring) the plane's
+        e = etude(POUTRE.replace("TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5",
+                                 "VARIABLE LINEAIRE Y\n1 ORIGINE SX 4. IZ 2. EXTREMITE SX 2. IZ 0.25"))
+        t = lignes(J.Geometrique(e, "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 ORIGINE SX 4. IZ 2. IY 0.25 IX 0.25 EXTREMITE SX 2. IZ 0.25 IY 0.25 IX 0.25", t)
+        # a constant section keeps its own IZ out of the plane
+        t = lignes(J.Geometrique(etude(POUTRE), "ESPACE", J.QUART_X, tenir=("DY", "RX", "RZ")).ecrire())
+        self.assertIn("1 SX 0.2 IZ 0.01 VY 0.3 WY 0.5 IY 0.01 IX 0.01 VZ 0.3 WZ 0.5", t)
+
+    def test_l_autre_modele_de_masse(self):
+        plan = POUTRE.replace("EXECUTER\n", "MASSES\nBARRE TOUT MASSES\nEXECUTER MODE\n")
+        self.assertIn("BARRE TOUT", lignes(J.Masses(etude(plan)).ecrire()))
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(plan.replace("TOUT MASSES", "TOUT"))).ecrire()))
+        # a space frame: the sections' torsional inertia stays with the
+        # lumped model only if it lumps the rotations too
+        espace = plan.replace("OPTIONS PLAN", "OPTIONS ESPACE").replace("1 0. 0.", "1 0. 0. 0.") \
+            .replace("2 (L) 0.", "2 (L) 0. 0.").replace("IZ 0.01", "IZ 0.01 IY 0.01 IX 0.02 IP 0.02")
+        self.assertIn("BARRE TOUT DIAGONALE", lignes(J.Masses(etude(espace)).ecrire()))
+        with self.assertRaises(J.SansObjet):
+            J.Masses(etude(espace.replace("TOUT MASSES", "TOUT"))).ecrire()
+        sans_ip = espace.replace(" IP 0.02", "").replace("TOUT MASSES", "TOUT")
+        self.assertIn("BARRE TOUT MASSES", lignes(J.Masses(etude(sans_ip)).ecrire()))
+
     def test_poids_propre_d_un_grillage_refuse(self):
         e = etude(POUTRE.replace("NOEUD 2 FX 5.\n", "POIDS TOUT\n"))
         with self.assertRaises(J.SansObjet):
@@ -386,6 +412,41 @@ class Comparaison(unittest.TestCase):
         ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
 
+    def test_histoire_qui_converge_dans_son_ensemble(self):
+        """A history of sin(w t + phi) whose phase error phi shrinks by 4 as
+        the step halves (1.8, 0.45, 0.11 rad: the scheme's error outside its
+        asymptotic range): at some instants the gap grows, the largest gap
+        over the instants shrinks fourfold. A history whose largest gap
+        stays (a load left out of some bars at every cut: a gap of the
+        load's size that moves with the bars) does not converge."""
+        import math
+        temps = [0.1 * k for k in range(40)]
+
+        def histoire(valeurs):
+            lignes = [" --- RESULTATS DE L HISTORIQUE :        1 --- essai", "  ", "  Noeud :         2",
+                      "     Temps                         DX           "]
+            lignes += [f"   {J.nombre_texte(t):>10}                 {v: .5E}" for t, v in zip(temps, valeurs)]
+            p = J.Passage("x", 0, "", "", "", 0.0)
+            p.valeurs = self.valeurs("\n".join(lignes) + "\n")
+            return p
+
+        corr = J.Correspondance()
+        phases = [histoire([math.sin(5 * t + phi) for t in temps]) for phi in (1.8, 0.45, 0.1125)]
+        self.assertEqual(len([c for c in phases[0].valeurs if c[0] == "H"]), 40)
+        suites = [[J.texte_nombre(p.valeurs[c]) for p in phases] for c in sorted(phases[0].valeurs) if c[0] == "H"]
+        self.assertTrue(any(abs(c - b) > abs(b - a) + 0.2 for a, b, c in suites))  # an instant's gap grows
+        for instants in (True, False):
+            ecarts, n, _ = J.comparer_suite(phases, [corr, corr], 1e-6, instants=instants)
+            self.assertEqual(ecarts, [])
+            self.assertGreater(n, 0)
+        # the third history off by 0.5 over a while, the second by 0.5 elsewhere
+        sans = [histoire([math.sin(5 * t) - (0.5 if k in r else 0.0) for k, t in enumerate(temps)])
+                for r in (range(0), range(10, 15), range(20, 25))]
+        for instants in (True, False):
+            ecarts, _, _ = J.comparer_suite(sans, [corr, corr], 1e-6, instants=instants)
+            self.assertEqual(len(ecarts), 1)
+            self.assertIn("plus grand ecart sur les pas 0.5 -> 0.5", ecarts[0].texte())
+
     def test_maille_du_feu(self):
         # a fire case's mesh is refined by its MAILLE step (0.01 when it has
         # none), unless a fire bar carries rebars: each reads the hottest cell
@@ -402,6 +463,51 @@ class Comparaison(unittest.TestCase):
         self.assertIn("RECTANGLE HAUTEUR 0.6 LARG 0.3 MATERIAU 1 MAILLE 0.01", lignes(c[0].jumeaux[1].texte))
         arme = etude(feu.replace("TOUT SECTION 1\n", "TOUT SECTION 1 ARMATURES 1\n"))
         self.assertEqual([c for c in J.PasDeCoupe().controles(arme) if c.etiquette == "maille du feu"], [])
+
+
+def listing_modes(modes, formes=True) -> str:
+    """A mode listing: (frequency, [(DX, DY, RZ) of nodes 1, 2, 3]) a mode."""
+    t = ""
+    for i, (f, noeuds) in enumerate(modes, 1):
+        t += (f" --- RESULTATS DU MODE PROPRE :        {i} ---\n  \n"
+              f"  Periode                     {1 / f:.5E} sec         Frequence    :    {f:.5g}     Hz\n \n")
+        if formes:
+            t += "  Noeud       DX           DY           RZ           \n"
+            for n, (dx, dy, rz) in enumerate(noeuds, 1):
+                t += f"         {n}  {dx:.5f}      {dy:.5f}      {rz:.5f}    \n"
+            t += "\n"
+    return t
+
+
+class AppariementDesModes(unittest.TestCase):
+    def valeurs(self, texte):
+        return J.aplatir(J.manuel.lire_listing(texte))
+
+    def test_une_forme_qui_n_est_pas_la_sienne(self):
+        # A two-bar beam's second axial mode (49 Hz) and the cut beam's: its
+        # own (43.5 Hz, the same shape at the case's nodes) beside a new
+        # bending mode nearer in frequency (47 Hz, another shape).
+        axial = [(0, 0, 0), (-0.139, 0, 0), (0.197, 0, 0)]
+        base = [(14.0, [(0, 0, 0), (0.096, 0, 0), (0.136, 0, 0)]), (49.0, axial)]
+        fin = [(13.8, [(0, 0, 0), (0.095, 0, 0), (0.135, 0, 0)]), (43.5, [(0, 0, 0), (0.14, 0, 0), (-0.2, 0, 0)]),
+               (47.0, [(0, 0, 0.05), (0, 0, 0), (0, 0, -0.05)])]
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                         {("MODE", 1): 1, ("MODE", 2): 2})
+        # without shapes, the nearest frequency
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base, False)),
+                                          self.valeurs(listing_modes(fin, False))),
+                         {("MODE", 1): 1, ("MODE", 2): 3})
+        # no mode of its shape within 20 %: not paired
+        self.assertEqual(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin[::2]))),
+                         {("MODE", 1): 1})
+
+    def test_un_groupe_de_frequences_egales(self):
+        # a pair of equal frequencies in the twin: the case's shape is a
+        # combination of the pair's, each alone far from it
+        base = [(10.0, [(0, 0, 0), (1.0, 1.0, 0), (2.0, 2.0, 0)])]
+        fin = [(10.0, [(0, 0, 0), (1.0, 0, 0), (2.0, 0, 0)]), (10.0, [(0, 0, 0), (0, 1.0, 0), (0, 2.0, 0)])]
+        self.assertIn(J.apparier_modes(self.valeurs(listing_modes(base)), self.valeurs(listing_modes(fin))),
+                      ({("MODE", 1): 1}, {("MODE", 1): 2}))
 
 
 POSITIONS = """\

@@ -792,6 +792,47 @@ UTI_T_AFFINAGE UTI_LI_AFFINER_MAXIMUM(const std::function<double(double)>& F, do
   return r;
 }
 
+UTI_T_AFFINAGE UTI_LI_MILIEU_PALIER(const std::function<double(double)>& F, double A, double B, double X, double FX,
+                                    double PAS, double TOL) {
+  UTI_T_AFFINAGE r{X, FX, 0};
+  const double eps = UTI_LI_TOL_EGALITE * std::abs(FX);
+  if (!(PAS > 0.0) || !(TOL > 0.0) || !(eps > 0.0) || !(B > A)) return r;
+  const auto dedans = [&](double x) {
+    ++r.NB_VALEURS;
+    return F(x) >= FX - eps;
+  };
+  // Flat on one side at least (X may stand at an end of the stretch).
+  const double delta = 1e-3 * PAS;
+  bool plat = false;
+  for (const double s : {-1.0, 1.0})
+    if (const double x = X + s * delta; !plat && x >= A && x <= B) plat = dedans(x);
+  if (!plat) return r;
+  // Each end: the last position within the stretch, by steps of PAS, then
+  // by halves between it and the first one past it.
+  constexpr int NB_PAS_MAX = 1000;
+  double bouts[2] = {X, X};
+  for (const int c : {0, 1}) {
+    double dans = X, hors = X;
+    bool sorti = false;
+    for (int k = 0; k < NB_PAS_MAX && !sorti; ++k) {
+      const double x = c == 0 ? std::max(dans - PAS, A) : std::min(dans + PAS, B);
+      if (x == dans) break;
+      (dedans(x) ? dans : hors) = x;
+      sorti = hors != X;
+    }
+    while (sorti && std::abs(hors - dans) > TOL) {
+      const double m = 0.5 * (dans + hors);
+      (dedans(m) ? dans : hors) = m;
+    }
+    bouts[c] = dans;
+  }
+  const double m = 0.5 * (bouts[0] + bouts[1]);
+  const double fm = F(m);
+  ++r.NB_VALEURS;
+  if (fm >= FX - eps) r.X = m, r.F = fm;
+  return r;
+}
+
 
 namespace {
 

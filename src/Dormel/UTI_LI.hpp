@@ -253,5 +253,19 @@ struct UTI_T_AFFINAGE {
 };
 UTI_T_AFFINAGE UTI_LI_AFFINER_MAXIMUM(const std::function<double(double)>& F, double A, double B, double X0, double F0,
                                       double TOL);
+// Where F stays at its largest over a stretch of positions (a tandem
+// astride the peak of a line of equal slopes on either side: every position
+// with one axle on each side gives the same moment), the extreme has no one
+// position, and the one a search stops at depends on where it started (the
+// grid's alignment, the deck listed the other way, its bars cut): the
+// middle of the stretch stands for them all. From X, the best position
+// found (F(X) = FX): when F read a thousandth of PAS on one side of X
+// (within [A, B]) stays within rounding of FX (UTI_LI_TOL_EGALITE of it),
+// the stretch's ends are sought in [A, B], by steps of PAS outward then by
+// halves to TOL, and its middle is returned with its value; otherwise, or
+// when F at the middle falls below the stretch (two stretches a step
+// apart), X and FX. NB_VALEURS: F's evaluations.
+UTI_T_AFFINAGE UTI_LI_MILIEU_PALIER(const std::function<double(double)>& F, double A, double B, double X, double FX,
+                                    double PAS, double TOL);
 
 }  // namespace UTI_LI

@@ -208,14 +208,16 @@ struct LoiBarre {
 };
 
 // Value v (1-based) of the origin, middle and end blocks of a law of form
-// 100 to 400: constant three times, linear origin / mean / end, parabolic
-// origin / middle / end.
+// 100 to 400: constant three times, linear origin / the law's middle / end,
+// parabolic origin / middle / end. A linear law's characteristics vary as a
+// power of the depth (the polar inertia as its square, as Ix): the middle
+// is the law's own value there, the mean of the ends for the area alone.
 std::array<double, 3> MP_PROFIL_LOI(const LoiBarre& l, int ndl, int v) {
   const int bloc = ndl + (l.entete[1] == 1 ? 3 : 1);
   const auto val = [&](int b) { return l.c1[std::size_t(b * bloc + v - 1)]; };
   switch (l.entete[2]) {
     case 2:
-    case 3: return {val(0), 0.5 * (val(0) + val(1)), val(1)};
+    case 3: return {val(0), QRN_NOYAU_COMPATIBILITE::C2_VAR_L_VALEUR(l.forme, v, val(0), val(1), 0.5), val(1)};
     case 4: return {val(0), val(1), val(2)};
     default: return {val(0), val(0), val(0)};
   }

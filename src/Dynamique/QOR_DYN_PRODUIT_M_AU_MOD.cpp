@@ -61,6 +61,11 @@ void QOR_DYN_MULT_M_AU_EXC(std::span<const double> TAB_VR_U, std::span<const dou
   });
 }
 
+void QOR_DYN_AVEC_MASSES(const std::function<void(const QRN_NOYAU_COMPATIBILITE::SourceMasses&)>& f, int& ier) {
+  std::vector<double> rien;
+  LOC_AVEC_MAGASIN(ier, rien, [&](const S::MASSE_P& store) { f(S::SourceMassesMP(store)); });
+}
+
 MassesEntrainees DYN_MASSES_ENTRAINEES_MAGASIN(const QRN_NOYAU_COMPATIBILITE::SourceMasses& source, int premiere,
                                                int derniere, std::size_t ndof, VUES::VueK KB, VUES::VueV WB,
                                                int& ier) {

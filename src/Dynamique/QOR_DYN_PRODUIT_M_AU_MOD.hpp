@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -51,6 +52,10 @@ void DYN_MULT_M_AU_MAGASIN(const MP_MASSE_P_MOD::MASSE_P& store, std::span<const
 void DYN_MULT_M_AU_EXC_MAGASIN(const MP_MASSE_P_MOD::MASSE_P& store, std::span<const double> TAB_VR_U,
                                std::span<const double> V_ALPHAK, std::span<const double> TAB_ACC, VUES::VueK KB,
                                VUES::VueV WB, int& ier, std::span<double> TAB_FORCE_N1);
+
+// Runs f on the stored masses ("+MP0", read once and emptied after): status
+// 0, or 44170 (f not run) when the record is missing or unreadable.
+void QOR_DYN_AVEC_MASSES(const std::function<void(const QRN_NOYAU_COMPATIBILITE::SourceMasses&)>& f, int& ier);
 
 // The mass that moves with the ground, for the influence vectors r_d of the
 // directions d = premiere..derniere (0: every degree of freedom, 1 at every

@@ -10,6 +10,7 @@
 #include "Dynamique/MP2_AMORTISSEMENT_MOD.hpp"
 #include "Dynamique/QOR_D1_RESOL.hpp"
 #include "Dynamique/QOR_D2_ECRIT_MODE_BD_MOD.hpp"
+#include "Dynamique/QOR_DYN_PRODUIT_M_AU_MOD.hpp"
 #include "Dynamique/QOR_DYN_RESU_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Edition/FMT_FORTRAN_MOD.hpp"
@@ -256,6 +257,22 @@ void SP4_ECRIT_SPECTRE_BD(const SP1_SPECTRE_MOD::SPECTRE_STR& spectre, std::int3
       Q::QRN_MAT_MULTIPLIER(Q::MAT_M, u_g, F, KB, WB);
       for (double& f : F) f *= w * w;
     }
+    // The rows of the supports, which M leaves out: the inertia that the
+    // masses coupled to them (a consistent bar mass spread up to a supported
+    // end) bring straight to them, so that each mode's reactions balance its
+    // inertia forces (its base shear its modal mass times the acceleration).
+    int e = 0, lu = 0;
+    QOR_DYN_PRODUIT_M_AU_MOD::QOR_DYN_AVEC_MASSES([&](const Q::SourceMasses& source) {
+      for (int i = 1; i <= nb && e == 0; ++i) {
+        const double w = 2.0 * std::numbers::pi / modes.MODES[std::size_t(i - 1)].PERIODE;
+        T::MOD_TABMODS_LIRE_TAB_VDEPLAN_MODE(modes, i, phi_g);
+        for (double& x : phi_g) x *= qs[std::size_t(i - 1)];
+        Q::QOR_H6_MAT_M_LIGNES_APPUIS(&source, phi_g, u_g, e, KB, WB);
+        const std::span<double> F = std::span<double>(charges).subspan(std::size_t(i - 1) * ndof, ndof);
+        for (std::size_t k = 0; k < ndof; ++k) F[k] += w * w * u_g[k];
+      }
+    }, lu);
+    if (e != 0 || (lu != 0 && lu != QOR_DYN_PRODUIT_M_AU_MOD::DYN_SANS_MAGASIN)) return void(ier = SP4_ECHEC_BD);
   }
   const auto charge_de = [&](int i) {
     return std::span<const double>(charges).subspan(std::size_t(i - 1) * ndof, ndof);

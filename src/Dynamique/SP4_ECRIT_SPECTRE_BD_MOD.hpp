@@ -8,8 +8,10 @@
 // that couples x and y answers both), so that
 //   node displacements  u = q phi,  accelerations omega^2 u,  velocities omega u,
 //   inertia forces      F = omega^2 M u,
-// and the static solution of K under F gives the support reactions and the
-// bar efforts and displacements at each bar's first and last study points.
+// M the whole mass matrix (the rows of the supports included: what a
+// consistent bar mass brings straight to them), and the static solution of
+// K under F gives the support reactions, which balance F, and the bar
+// efforts and displacements at each bar's first and last study points.
 // The first mode's F is solved alone, the later ones by groups through the
 // mode writer's (QOR_D2_ECRIT_MODE_BD_MOD), each taken only when K's
 // right-hand side is the one solved: the same results as a solve per mode.

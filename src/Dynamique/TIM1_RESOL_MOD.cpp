@@ -394,6 +394,8 @@ PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int
   pb.xs.resize(nb);
   pb.relatif.resize(nb);
   pb.noeuds.resize(nb);
+  pb.longueurs.assign(nb, 0.0);
+  pb.x_bouts.assign(nb, {});
   for (int b = 1; b <= nb_barres; ++b) {
     bool actif = false;
     int e = 0;
@@ -410,6 +412,9 @@ PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int
     double L = 0.0;
     QRN::QOR_G4_BAR_L_C_DIR(b, L, dir, ier, KB, WB);
     if (ier != 0) return pb;
+    pb.longueurs[std::size_t(b - 1)] = L;
+    pb.x_bouts[std::size_t(b - 1)] = {QRN::QOR_G5_X_EFFETS_POINT(pts.front(), KB, WB),
+                                      QRN::QOR_G5_X_EFFETS_POINT(pts.back(), KB, WB)};
     QRN::QOR_G4_BAR_LIRE_NOEUDS(b, pb.noeuds[std::size_t(b - 1)], ier, KB);
     if (ier != 0) return pb;
     for (int p : pts) {
@@ -433,6 +438,29 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier) {
     for (std::size_t k = 0; k < x.size(); ++k) r.TAB_XS_BAR(b, std::int32_t(k + 1)) = x[k];
   }
   TG::TIM_GEN_RESU_ECRIRE_EN_BD(r, histoire, ier);
+}
+
+void TIM1_EFFETS_CHARGES_LEVIER(int ndl, double L, double X, bool apres, std::span<const ChargeBarre> locales,
+                                std::span<double> F) {
+  if (ndl != 3 && ndl != 6) return;
+  // The bar simply supported under each load P at a = g L: its supports
+  // hold -(1 - g) P at the origin, -g P at the end. The origin side acts on
+  // the end side against what the end side carries: the end support's
+  // force, and P when the load is there; their moments about X by the
+  // lever (x - X) along the bar's axis.
+  for (const ChargeBarre& c : locales) {
+    const double a = c.g * L;
+    const bool au_bout = apres ? a > X : a >= X;
+    const double s = au_bout ? 1.0 : 0.0, bras = c.g * (L - X) - s * (a - X);
+    for (int i = 0; i < ndl; ++i) F[std::size_t(i)] += (c.g - s) * c.valeurs[std::size_t(i)];
+    // x (1, 0, 0) x (Px, Py, Pz) = x (0, -Pz, Py)
+    if (ndl == 3) {
+      F[2] += bras * c.valeurs[1];
+    } else {
+      F[4] -= bras * c.valeurs[2];
+      F[5] += bras * c.valeurs[1];
+    }
+  }
 }
 
 namespace {
@@ -592,6 +620,19 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
     else
       QRN::QOR_G6_MAT_K_EFFET_BARRES(e.u0, KB, WB, false, &w.barres, w.rendues);
   }
+  // The loads the bars carry, in their axes (R turns the bar's axes to the
+  // global ones), bar after bar.
+  w.locales.clear();
+  for (const ChargeBarre& c : w.charges) {
+    if (c.barre < 1 || c.barre > nb || !w.bouts[2 * std::size_t(c.barre - 1)].points) continue;
+    const auto& R = w.rotation[std::size_t(c.barre - 1)];
+    ChargeBarre l{c.barre, c.g, {}};
+    for (int j = 0; j < ndl; ++j)
+      for (int i = 0; i < ndl; ++i) l.valeurs[std::size_t(j)] += R[std::size_t(ndl * j + i)] * c.valeurs[std::size_t(i)];
+    w.locales.push_back(l);
+  }
+  std::stable_sort(w.locales.begin(), w.locales.end(),
+                   [](const ChargeBarre& x, const ChargeBarre& y) { return x.barre < y.barre; });
   // One pass over the bars: each end point read once; its efforts and
   // displacements, the ends' velocities and accelerations, and its effects
   // kept for the stresses, pressures and generalised stresses below. Each
@@ -615,6 +656,14 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
           QRN::QRN_LECT_VALEURS_PTE(o.point, l.type, 1, 0, F, dl, WB, KB, r);
         l.e = r;
         if (r != 0) return;
+        // The efforts of a bar that carries loads are its sections'.
+        const auto [l0, l1] = std::equal_range(w.locales.begin(), w.locales.end(), ChargeBarre{b, 0.0, {}},
+                                               [](const ChargeBarre& x, const ChargeBarre& y) { return x.barre < y.barre; });
+        if (l0 != l1) {
+          TIM1_EFFETS_CHARGES_LEVIER(ndl, pb.longueurs[std::size_t(b - 1)],
+                                     pb.x_bouts[std::size_t(b - 1)][std::size_t(c - 1)], c == 1,
+                                     std::span<const ChargeBarre>(&*l0, std::size_t(l1 - l0)), F);
+        }
         // The displacements in global axes, by the bar's rotation.
         const auto& R = w.rotation[std::size_t(b - 1)];
         for (int i = 0; i < ndl; ++i) {
@@ -1016,6 +1065,8 @@ struct PasHistoire {
     // A step not written under a plain envelope: its values go straight
     // into the envelope, nodes included, with no step table made.
     const bool direct = !ecrit && TG::TIM_GEN_ENV_SIMPLE(env) && std::size_t(env.TAB_DVA_ENV.n1) == neq;
+    travail.charges.clear();
+    if (h.charges_barres) h.charges_barres(t, travail.charges);
     TIM1_EFFETS_PAS(pb, e, ipas == 1, nb_appuis, pas, KB, WB, r, travail, ctrg, h.effets_barres, ecrit,
                     direct ? &env : nullptr);
     if (r != 0) return;
@@ -1160,7 +1211,7 @@ void TIM1_ANALYSE_HHT(std::span<const std::int32_t> histoires, bool tous_pas, bo
                acc.TITRE, [&](double t, std::span<double> p) {
                  TIM1_CHARGE_SOL(mr, MP3::MP3_ACCELEROGRAM_CALCUL_ROT_TAB_ACC_POND(acc, t), p);
                },
-               {}, {}, {}};
+               {}, {}, {}, {}};
     if (adapter) adapter(h);
     ier = TIM1_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;

@@ -170,6 +170,10 @@ struct PointsBarres {
   std::vector<std::vector<double>> xs;      // absolute abscissae
   std::vector<std::vector<double>> relatif;  // in [0, 1]
   std::vector<std::array<int, 2>> noeuds;
+  std::vector<double> longueurs;  // by bar, 0 for an inactive bar
+  // Where the effects of its first and last points are taken (a point at
+  // the bar's end is its end).
+  std::vector<std::array<double, 2>> x_bouts;
 };
 PointsBarres TIM1_POINTS_BARRES(int nb_barres, VUES::VueK KB, VUES::VueV WB, int& ier);
 // The run description of the points (counts and abscissae by bar).
@@ -178,6 +182,27 @@ void TIM1_DESCRIPTION(const PointsBarres& pb, std::int32_t histoire, int& ier);
 // The bar tables of a step hold two columns: the bar's first study point,
 // then its last (the same point for a bar with one).
 inline constexpr std::int32_t TIM1_NB_EXTREMITES = 2;
+
+// A load lying on a bar that the run has carried to the bar's end nodes by
+// the lever rule (a convoy's axle on a deck bar): the bar (kernel number),
+// the load's place along it as a fraction g of its length (the share 1 - g
+// went to its origin node, g to its end node), and its NDL components
+// (forces, then moments) in global axes.
+struct ChargeBarre {
+  int barre = 0;
+  double g = 0.0;
+  std::array<double, 6> valeurs{};
+};
+// What the effects of a bar's end displacements lack, at abscissa X of the
+// bar of length L, to be the section's under the loads the bar carries (ndl
+// components each, in the bar's axes: `locales`, their places g): those
+// of the bar simply supported at its ends under them, which the lever
+// rule's shares balance. Added to F (NDL values), the convention of the
+// kernel's study points: the action of the origin side on the end side. A
+// load at X itself is on the origin side when `apres` (the section just
+// after it, the side of a bar's first point), else on the end side.
+void TIM1_EFFETS_CHARGES_LEVIER(int ndl, double L, double X, bool apres, std::span<const ChargeBarre> locales,
+                                std::span<double> F);
 
 // The bar and support tables of a step from its state (u, v, a in the
 // equation numbering): at the first and last study points of every active
@@ -229,6 +254,10 @@ struct TravailPas {
     bool points = false;
   };
   std::vector<Bout> bouts;
+  // The loads lying on the bars at the step (global axes), which the run
+  // sets before the step's tables; turned to the bars' axes and sorted by
+  // bar into `locales` while the step's tables are made.
+  std::vector<ChargeBarre> charges, locales;
   bool dimensionne = false;
   bool plie = false;  // the last step's values went straight into the envelope
 };
@@ -285,6 +314,10 @@ struct Histoire {
   std::function<void(const Sortie& sortie, int& ier)> integrer;
   Produit forces;
   std::function<void(std::span<const double> u)> effets_barres;
+  // The loads lying on the bars at t that `charge` carried to their nodes
+  // by the lever rule (emptied first): the bars' effects at their study
+  // points take them.
+  std::function<void(double t, std::vector<ChargeBarre>& charges)> charges_barres;
 };
 int TIM1_HISTOIRE_NOYAU(const Histoire& h, bool tous_pas, bool avec_c, VUES::VueK KB, VUES::VueV WB);
 

@@ -50,6 +50,11 @@ LectureBarres TIM2_LECTURE_NOYAU(VUES::VueK KB, VUES::VueV WB) {
     MDL_BARRE_RECHERCHE_NUM_INT(barre, interne);
     QRN::ROTB_GEN_ROT_V_VERS_GLB(glb, interne, loc, KB, WB);
   };
+  l.interne = [](std::int32_t barre) {
+    std::int32_t interne = 0;
+    MDL_BARRE_RECHERCHE_NUM_INT(barre, interne);
+    return interne;
+  };
   return l;
 }
 
@@ -116,13 +121,14 @@ std::vector<PartElement> TIM2_PARTS_ESSIEU(std::span<const double> X, double c, 
   return parts;
 }
 
-void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_DYN& convoi, double q, bool& prepare,
-                          double& r, std::span<double> MAT_R_TAB, int NDL, const LectureBarres& lect) {
-  std::fill(MAT_R_TAB.begin(), MAT_R_TAB.end(), 0.0);
-  if (!prepare) {
-    r = TIM2_DECALAGE(convoi);
-    prepare = true;
-  }
+namespace {
+
+// Each loaded piece of the convoy's footprints with its head at s: its
+// element's shares (PartElement), the direction coefficients in global axes
+// and the axle's weight.
+using Piece = std::function<void(const PartElement& p, const std::array<double, 6>& coef, double poids)>;
+void LOC_PIECES(const CHAINE_TABLIER& chaine, double s, const CONVOI_DYN& convoi, double r, int NDL,
+                const LectureBarres& lect, const Piece& piece) {
   if (convoi.ESSIEUX.empty() || (!convoi.OK_GLO && !convoi.OK_LOC)) return;
   const std::size_t ndl = std::size_t(std::clamp(NDL, 0, 6));
   std::array<double, 6> coef{}, coef_loc{};
@@ -137,15 +143,31 @@ void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_D
       } else {
         coef = convoi.COEF_GLO;
       }
-      const std::int32_t n[2] = {chaine.NUMS_NOEUDS[k - 1], chaine.NUMS_NOEUDS[k]};
-      const double part[2] = {p.part1, p.part2};
-      for (int j = 0; j < 2; ++j) {
-        const std::size_t base = ndl * std::size_t(n[j] - 1);
-        for (std::size_t m = 0; m < ndl && base + m < MAT_R_TAB.size(); ++m)
-          MAT_R_TAB[base + m] += coef[m] * q * part[j] * e.POIDS;
-      }
+      piece(p, coef, e.POIDS);
     }
   }
+}
+
+}  // namespace
+
+void LOC_CONSTRUIRE_R_TAB(const CHAINE_TABLIER& chaine, double s, const CONVOI_DYN& convoi, double q, bool& prepare,
+                          double& r, std::span<double> MAT_R_TAB, int NDL, const LectureBarres& lect) {
+  std::fill(MAT_R_TAB.begin(), MAT_R_TAB.end(), 0.0);
+  if (!prepare) {
+    r = TIM2_DECALAGE(convoi);
+    prepare = true;
+  }
+  const std::size_t ndl = std::size_t(std::clamp(NDL, 0, 6));
+  LOC_PIECES(chaine, s, convoi, r, NDL, lect, [&](const PartElement& p, const std::array<double, 6>& coef, double poids) {
+    const auto k = std::size_t(p.k);
+    const std::int32_t n[2] = {chaine.NUMS_NOEUDS[k - 1], chaine.NUMS_NOEUDS[k]};
+    const double part[2] = {p.part1, p.part2};
+    for (int j = 0; j < 2; ++j) {
+      const std::size_t base = ndl * std::size_t(n[j] - 1);
+      for (std::size_t m = 0; m < ndl && base + m < MAT_R_TAB.size(); ++m)
+        MAT_R_TAB[base + m] += coef[m] * q * part[j] * poids;
+    }
+  });
 }
 
 std::function<void(double t, std::span<double> p)> TIM2_CHARGE_CONVOI(const CHAINE_TABLIER& chaine,
@@ -154,6 +176,23 @@ std::function<void(double t, std::span<double> p)> TIM2_CHARGE_CONVOI(const CHAI
   // The step solves for the state at t: its load is the convoy's at t.
   return [&chaine, &convoi, &lect, q, v, NDL, prepare = false, r = 0.0](double t, std::span<double> p) mutable {
     LOC_CONSTRUIRE_R_TAB(chaine, v * t, convoi, q, prepare, r, p, NDL, lect);
+  };
+}
+
+std::function<void(double t, std::vector<TIM1_RESOL_MOD::ChargeBarre>& charges)> TIM2_CHARGES_BARRES_CONVOI(
+    const CHAINE_TABLIER& chaine, const CONVOI_DYN& convoi, double q, double v, int NDL, const LectureBarres& lect) {
+  return [&chaine, &convoi, &lect, q, v, NDL, r = TIM2_DECALAGE(convoi)](
+             double t, std::vector<TIM1_RESOL_MOD::ChargeBarre>& charges) {
+    charges.clear();
+    const std::size_t ndl = std::size_t(std::clamp(NDL, 0, 6));
+    LOC_PIECES(chaine, v * t, convoi, r, NDL, lect, [&](const PartElement& p, const std::array<double, 6>& coef, double poids) {
+      const double phi = p.part1 + p.part2;
+      if (!(phi > 0.0)) return;
+      const std::int32_t b = chaine.NUMS_BARRES[std::size_t(p.k) - 1];
+      TIM1_RESOL_MOD::ChargeBarre c{lect.interne ? lect.interne(b) : b, p.part2 / phi, {}};
+      for (std::size_t m = 0; m < ndl; ++m) c.valeurs[m] = coef[m] * q * phi * poids;
+      charges.push_back(c);
+    });
   };
 }
 
@@ -205,6 +244,7 @@ int TIM2_HISTOIRE_NOYAU(const HistoireDyn& h, bool tous_pas, bool avec_c, VUES::
   t.pivots = h.pivots;
   t.titre = h.titre;
   t.charge = h.charge;
+  t.charges_barres = h.charges_barres;
   const int ier = TIM1_RESOL_MOD::TIM1_HISTOIRE_NOYAU(t, tous_pas, avec_c, KB, WB);
   if (ier == 0 && h.nb_pas > 0) HISTOIRES_CALCULEES.push_back(h.numero);
   return ier;
@@ -282,6 +322,7 @@ void TIM2_ANALYSE_HHT_CONVOI(std::span<const std::int32_t> histoires, bool tous_
     h.pivots = run.PIVOTS;
     h.titre.assign(convoi.TITRE.begin(), convoi.TITRE.end());
     h.charge = TIM2_CHARGE_CONVOI(chaine, convoi, run.COEF_CHARGES, v, ndl, lect);
+    h.charges_barres = TIM2_CHARGES_BARRES_CONVOI(chaine, convoi, run.COEF_CHARGES, v, ndl, lect);
     ier = TIM2_HISTOIRE_NOYAU(h, tous_pas, avec_c, KB, WB);
     if (ier != 0) return;
   }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Base/QOR_ENTREE_MOD.hpp"
+#include "Dynamique/TIM1_RESOL_MOD.hpp"
 #include "Memoire/VUES.hpp"
 
 namespace TIM2_RESOL_MOD {
@@ -72,6 +73,8 @@ struct CHAINE_TABLIER {
 struct LectureBarres {
   std::function<int(std::int32_t barre, std::int32_t& n1, std::int32_t& n2, double& longueur)> geometrie;
   std::function<void(std::int32_t barre, std::span<const double> loc, std::span<double> glb)> tourner;
+  // Its kernel number (empty: the user number itself).
+  std::function<std::int32_t(std::int32_t barre)> interne;
 };
 // The readers over the kernel (bars by user number).
 LectureBarres TIM2_LECTURE_NOYAU(VUES::VueK KB, VUES::VueV WB);
@@ -111,6 +114,13 @@ std::function<void(double t, std::span<double> p)> TIM2_CHARGE_CONVOI(const CHAI
                                                                        const CONVOI_DYN& convoi, double q, double v,
                                                                        int NDL, const LectureBarres& lect);
 
+// The pieces of the convoy's footprints on the deck bars at time t (the
+// head at v t, the shift as TIM2_CHARGE_CONVOI takes it): each bar's load
+// that the lever rule carried to its nodes, for its effects at its study
+// points.
+std::function<void(double t, std::vector<TIM1_RESOL_MOD::ChargeBarre>& charges)> TIM2_CHARGES_BARRES_CONVOI(
+    const CHAINE_TABLIER& chaine, const CONVOI_DYN& convoi, double q, double v, int NDL, const LectureBarres& lect);
+
 // ---- shared by the dynamic-load runs --------------------------------------------------
 // ---- the runs --------------------------------------------------------------------------
 // The deck (its bars' user numbers in deck order; trouve false without a
@@ -133,6 +143,8 @@ struct HistoireDyn {
   std::array<std::int32_t, 3> pivots{};
   std::vector<char> titre;
   std::function<void(double t, std::span<double> p)> charge;
+  // The loads lying on the bars at t that `charge` carried to their nodes.
+  std::function<void(double t, std::vector<TIM1_RESOL_MOD::ChargeBarre>& charges)> charges_barres;
 };
 // One history on the kernel structure (K, M, C and the mass system built):
 // KT for its scheme, the shared time loop from rest, the node tables of

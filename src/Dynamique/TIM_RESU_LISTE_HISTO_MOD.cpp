@@ -370,7 +370,8 @@ void TIM_RESU_LISTE_OBJETS(int unite, std::int32_t num_histo, int code_objet, co
   }
   if (r.OK_RESU[3] || r.OK_RESU[5] || r.OK_RESU[6]) {
     // The bar effects stored by the runs are the elastic ones of the step's
-    // displacements: the load term "K*U".
+    // displacements (with the loads a bar carries between its nodes, a
+    // convoy's axles): the load term "K*U", without inertia or damping.
     LH_LIGNE(unite, FMT_X(2) + FMT_A("Sollicitation  :", 25) + FMT_X(2) + FMT_A("K*U            ", 15), KA, CAR);
     // The bars named by the request, else those of the run description,
     // else every bar.

@@ -165,6 +165,14 @@ void LOC_INTEGRE(double XL, double C0, double K, int n, std::span<double> TAB_IN
   for (double& v : TAB_INT) v *= C0;
 }
 
+double C2_VAR_L_VALEUR(int forme, int position, double V0, double V1, double u) {
+  if (V0 <= 0.0 || V1 <= 0.0) return V0 + (V1 - V0) * u;
+  const int n = C2_EXPOSANT(LOC_PUISSANCES(forme == 300 ? 300 : 200), position);
+  double s = 0.0, k = 0.0;
+  LOC_COEFFS(V0, V1, n, s, k);
+  return V0 * std::pow(1.0 + k * u, n);
+}
+
 void C2_VAR_L_CALC_SIK(int type_pb, int forme, std::span<const double> Sx,
                        std::span<const double> Sy, std::span<const double> Sz,
                        std::span<const double> Ix, std::span<const double> Iy,

@@ -57,6 +57,10 @@ double LOC_INT_CTE(double XL, double C0, double K, int n);
 // TAB_INT[m] = ∫0^XL x^m C0 (1 + K x)^-n dx for m = 0 .. size-1 (size <= C2_MOMENTS_MAX).
 void LOC_INTEGRE(double XL, double C0, double K, int n, std::span<double> TAB_INT);
 
+// The law's value at u = x/L (0 to 1) of the characteristic at position 1..7
+// (Sx Sy Sz Ix Iy Iz Ip) of form 200 or 300 from its end values, V0 (1 + k
+// u)^n; the straight line between them where one is 0 or negative (no law).
+double C2_VAR_L_VALEUR(int forme, int position, double V0, double V1, double u);
 // SIK (n values) and the eccentric-torsion flag from the end values (each
 // array holds origin then end).
 void C2_VAR_L_CALC_SIK(int type_pb, int forme, std::span<const double> Sx,

@@ -104,6 +104,12 @@ double QOR_G5_X_ABSOLU_POINT(int p, VUES::VueK KB, VUES::VueV WB) {
   return ier == 0 ? M7_POINT_X_ABSOLU(rang, KB, WB) : 0.0;
 }
 
+double QOR_G5_X_EFFETS_POINT(int p, VUES::VueK KB, VUES::VueV WB) {
+  int rang = 0, ier = 0;
+  QOR_G5_POINT_CHERCHER(p, rang, ier, KB);
+  return ier == 0 ? M7_POINT_X_EFFETS(rang, KB, WB) : 0.0;
+}
+
 void QOR_G5_NBRE_PTS_BARRE(int barre, int& nombre, int& ier, VUES::VueK KB) {
   int rang = 0;
   QOR_G4_BARRES::G4_BAR_CHERCHER(barre, rang, ier, KB);

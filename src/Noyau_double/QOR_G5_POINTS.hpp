@@ -52,6 +52,9 @@ bool QOR_G5_POINT_GARDE_DEPLA(int p, VUES::VueK KB);
 bool QOR_G5_POINT_GARDE_EFFORTS_DEPLA(int p, VUES::VueK KB);
 // The absolute abscissa; 0 when p is out of range.
 double QOR_G5_X_ABSOLU_POINT(int p, VUES::VueK KB, VUES::VueV WB);
+// Where its effects are taken (a point asked at the bar's end is its end,
+// M7_POINT_X_EFFETS); 0 when p is out of range.
+double QOR_G5_X_EFFETS_POINT(int p, VUES::VueK KB, VUES::VueV WB);
 
 // Number of study points of a bar (0 and the bar code on failure).
 void QOR_G5_NBRE_PTS_BARRE(int barre, int& nombre, int& ier, VUES::VueK KB);

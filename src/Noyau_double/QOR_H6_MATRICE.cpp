@@ -507,6 +507,72 @@ void QOR_H6_MAT_M_ENTRAINEMENT(const QOR_S2_BARRES::SourceMasses* source, std::s
   QOR_H6_ANNULE_APPUIS(F, KB, WB);
 }
 
+void QOR_H6_MAT_M_LIGNES_APPUIS(const QOR_S2_BARRES::SourceMasses* source, std::span<const double> U,
+                                std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB) {
+  std::fill(F.begin(), F.end(), 0.0);
+  ier = H6_OK;
+  if (source == nullptr) {
+    ier = H6_SANS_MAGASIN_DE_MASSES;
+    return;
+  }
+  const int ndl = QOR_M1_STRUCTURE::QOR_M1_NDL(KB);
+  const std::size_t n_ndl = std::size_t(ndl), taille = std::min(U.size(), F.size());
+  // The blocked directions, by node rank.
+  std::vector<char> bloque(taille, 0);
+  bool appui = false;
+  QOR_M3_APPUIS::M3_APPUIS_RIGIDES_ACTIFS(KB, [&](int n, std::span<const bool> d) {
+    if (n < 1 || std::size_t(n) * n_ndl > taille) return;
+    for (std::size_t k = 0; k < n_ndl; ++k)
+      if (d[k]) bloque[std::size_t(n - 1) * n_ndl + k] = 1, appui = true;
+  });
+  if (!appui) return;
+  std::vector<double> u(U.begin(), U.begin() + std::ptrdiff_t(taille));
+  QOR_H6_ANNULE_APPUIS(u, KB, WB);
+  const auto tenu = [&](std::int32_t n) {
+    const std::size_t i = std::size_t(n - 1) * n_ndl;
+    return std::any_of(bloque.begin() + std::ptrdiff_t(i), bloque.begin() + std::ptrdiff_t(i + n_ndl),
+                       [](char b) { return b != 0; });
+  };
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
+    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * n_ndl <= taille;
+  };
+  std::vector<double> g(2 * n_ndl);
+  // The rows of the blocked directions of blocs times u at the two nodes.
+  const auto ajouter = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n) {
+    const std::size_t i1 = std::size_t(n[0] - 1) * n_ndl, i2 = std::size_t(n[1] - 1) * n_ndl;
+    std::fill(g.begin(), g.end(), 0.0);
+    LOC_AJOUTER_PRODUIT(blocs, ndl, &u[i1], &u[i2], g.data(), g.data() + n_ndl);
+    for (std::size_t k = 0; k < n_ndl; ++k) {
+      if (bloque[i1 + k]) F[i1 + k] += g[k];
+      if (bloque[i2 + k]) F[i2 + k] += g[n_ndl + k];
+    }
+  };
+  BlocsBarre x(ndl, QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
+  bool ok = true;
+  for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB) && ok; ++b) {
+    if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB) || source->nb_masses_barre(b) <= 0) continue;
+    const auto n = LOC_NOEUDS(b, KB);
+    if (!dans(n)) {
+      ok = false;
+      break;
+    }
+    if (!tenu(n[0]) && !tenu(n[1])) continue;
+    if (LOC_BLOCS_GLB(*source, b, false, Entrees::toutes, x, KB, WB)) ajouter(x.glb, n);
+  }
+  if (ok)
+    LOC_PARCOURIR_NOEUDS(*source, x.mr, KB, [&](const std::array<std::int32_t, 2>& n, const std::vector<double>& mr) {
+      if (!dans(n)) {
+        ok = false;
+        return;
+      }
+      if (tenu(n[0]) || tenu(n[1])) ajouter(mr, n);
+    });
+  if (!ok) {
+    std::fill(F.begin(), F.end(), 0.0);
+    ier = H6_VECTEUR_COURT;
+  }
+}
+
 void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excentrees, std::span<const double> U,
                           std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB,
                           const std::array<double, 3>* OPT_FACTEURS) {

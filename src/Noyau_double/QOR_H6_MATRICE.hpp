@@ -94,6 +94,16 @@ void QOR_H6_MAT_M_PRODUIT(const QOR_S2_BARRES::SourceMasses* source, bool excent
 void QOR_H6_MAT_M_ENTRAINEMENT(const QOR_S2_BARRES::SourceMasses* source, std::span<const double> U,
                                std::span<double> F, double& masse, int& ier, VUES::VueK KB, VUES::VueV WB);
 
+// The inertia that the masses coupled to the supports bring straight to
+// them, for a motion U of the free directions (U's blocked components left
+// out): F := the rows of the blocked directions of M U with the whole mass,
+// M_sf U_f (a consistent bar mass spread up to a supported end, a node or an
+// eccentric mass whose terms couple a blocked direction with a free one),
+// every other row 0. Only the masses of the bars and nodes at a rigid
+// support are walked. Status and failures as QOR_H6_MAT_M_PRODUIT.
+void QOR_H6_MAT_M_LIGNES_APPUIS(const QOR_S2_BARRES::SourceMasses* source, std::span<const double> U,
+                                std::span<double> F, int& ier, VUES::VueK KB, VUES::VueV WB);
+
 // ---- the conditioned mass system MC (initial accelerations) -----------------
 // Zeroes the components of a nodal vector (NDL per kernel node rank) on the
 // directions that the active rigid supports block (a node past the vector's

@@ -167,7 +167,9 @@ struct Reciproques {
 };
 Reciproques LGN_RECIPROQUES;
 
-// Study sections at a bar end are moved this far inside the bar.
+// Study sections at a bar end are moved this far inside the bar, times its
+// length when it is longer than 1 (a distance its end's abscissa can hold:
+// L - 1e-14 is L itself beyond about 100).
 constexpr double LGN_EPS_SECTION = 1e-14;
 
 // Column i (1-based) of the point abscissae.
@@ -301,13 +303,14 @@ bool LOC_CALCUL_XC(int TYPE_X, double X, double L, double& XC, int& ier) {
     return false;
   }
   XC = TYPE_X == 100 ? X * L : X;
-  if (!(XC > -LGN_EPS_SECTION && XC < L + LGN_EPS_SECTION)) {
+  const double eps = LGN_EPS_SECTION * std::max(L, 1.0);
+  if (!(XC > -eps && XC < L + eps)) {
     ier = NOY_ABSCISSE_POINT;
     return false;
   }
   XC = std::clamp(XC, 0.0, L);
-  if (XC == 0.0) XC = LGN_EPS_SECTION;
-  if (XC == L) XC = L - LGN_EPS_SECTION;
+  if (XC == 0.0) XC = eps;
+  if (XC == L) XC = L - eps;
   return true;
 }
 

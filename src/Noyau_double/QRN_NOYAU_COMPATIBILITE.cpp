@@ -1298,6 +1298,13 @@ void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& 
   LOC_LIRE_VALEURS_PTE(point, type_point, convention_effort, axes_depla, F, D, ier, KB, WB);
 }
 
+void QRN_LECT_X_EFFETS_PTE(int point, double& abscisse, VueV WB, VueK KB, int& ier) {
+  int barre = 0, type_x = 0, type = 0;
+  QOR_G5_POINTS::QOR_G5_LIRE_POINT(point, barre, type_x, abscisse, type, ier, KB, WB);
+  abscisse = ier == 0 ? QOR_G5_POINTS::QOR_G5_X_EFFETS_POINT(point, KB, WB) : 0.0;
+  LOC_TRADUIRE(ier, {{NOY_PAS_DE_POINTS, 1}, {NOY_POINT_HORS_BORNES, 1}});
+}
+
 void QRN_LECT_SAUT_PTE(int point, int type_point, int convention_effort, std::span<double> F, VueV WB, VueK KB,
                        int& ier) {
   ier = 0;

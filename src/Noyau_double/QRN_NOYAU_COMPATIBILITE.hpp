@@ -42,6 +42,7 @@
 
 #include "Memoire/VUES.hpp"
 #include "Noyau_double/MAT_SPARSE_COO.hpp"
+#include "Noyau_double/QOR_C2_VAR_LIN.hpp"
 #include "Noyau_double/QOR_CODES_NOYAU.hpp"
 #include "Noyau_double/QOR_G2_NOEUDS.hpp"
 #include "Noyau_double/QOR_G3_APPUIS.hpp"
@@ -546,6 +547,11 @@ void QRN_LECT_DEPLA_NOEUD(int noeud, std::span<double> DN, VueV WA, VueK KB, int
 void QRN_LECT_EFFETS_PTE(int point, int convention_effort, int axes_depla, int& barre,
                          double& abscisse, int& type_point, std::span<double> F,
                          std::span<double> D, VueV WB, VueK KB, int& ier);
+// Where the effects of a study point are taken along its bar: its absolute
+// abscissa, but the bar's end itself for a point asked at the end (its
+// stored abscissa a millionth of the length short of it, as
+// QRN_LECT_EFFETS_PTE gives it). Code 1: 46010, 46020 (abscissa 0).
+void QRN_LECT_X_EFFETS_PTE(int point, double& abscisse, VueV WB, VueK KB, int& ier);
 // The jump to the bar's side of its forces F (NDL, bar axes, the convention
 // of QRN_LECT_EFFETS_PTE), for a point whose caller's type QRN_LECT_EFFETS_PTE
 // gave: what F takes on to be the section's forces just before a concentrated
@@ -803,6 +809,7 @@ using QOR_G3_APPUIS::QOR_G3_APPUI_ETAT_ACTIVATION;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_DIRS_BLOQUEES;
 using QOR_G3_APPUIS::QOR_G3_APPUI_LIRE_ROT;
+using QOR_C2_VAR_LIN::C2_VAR_L_VALEUR;
 using QOR_G4_BARRES::QOR_G4_BAR_ETAT_ACTIVATION;
 using QOR_G4_BARRES::QOR_G4_BAR_FORME;
 using QOR_G4_BARRES::QOR_G4_BAR_L_C_DIR;
@@ -817,6 +824,7 @@ using QOR_G5_POINTS::QOR_G5_TYPE_V0_POINT;
 using QOR_G5_POINTS::QOR_G5_POINT_GARDE_DEPLA;
 using QOR_G5_POINTS::QOR_G5_POINT_GARDE_EFFORTS_DEPLA;
 using QOR_G5_POINTS::QOR_G5_X_ABSOLU_POINT;
+using QOR_G5_POINTS::QOR_G5_X_EFFETS_POINT;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_CONSTRUIRE;
 using QOR_G6_MATRICE::QOR_G6_MAT_K_EFFET_BARRES;
 using QOR_G6_MATRICE::QOR_G6_ENERGIES_BARRES;
@@ -840,6 +848,7 @@ using QOR_H6_MATRICE::QOR_H6_MAT_M_CONSTRUIRE;
 using QOR_H6_MATRICE::QOR_H6_MAT_M_LISTER;
 using QOR_H6_MATRICE::QOR_H6_MAT_M_PRODUIT;
 using QOR_H6_MATRICE::QOR_H6_MAT_M_ENTRAINEMENT;
+using QOR_H6_MATRICE::QOR_H6_MAT_M_LIGNES_APPUIS;
 using QOR_I6_MATRICE::I6_BARRE_SANS_MATERIAU;
 using QOR_I6_MATRICE::QOR_I6_MAT_KG_CONSTRUIRE;
 using QOR_T2_BARRES::T2_BAR_CHARGE_EULER;

@@ -87,16 +87,24 @@ struct Support {
   Vec3 v{};
   int candidat = -1;  // index of the recorded bar
   bool continu = false;
+  std::int32_t noeud_bout = 0;  // as the offer's
+  double d_bout = 0;
 };
 
 // What one candidate offers a cable point: its distance d (axis or nearer end
 // node), the support it stands for (bar, or minus the node), the projection t
-// on its eccentric axis and the vectors to the point.
+// on its eccentric axis and the vectors to the point. A projection at an end
+// of the bar also gives the node there, the vector from that end of the axis
+// to the point with its length, and the unit direction from that end into
+// the bar.
 struct Offre {
   double d = 0, t = 0;
   std::int32_t id = 0;
   Vec3 v_noeud{}, v_bar{};
   bool continu = false;
+  std::int32_t noeud_bout = 0;  // 0: the projection falls inside the bar
+  double d_bout = 0;
+  Vec3 v_bout{}, w_bout{};
 };
 
 // Two end eccentricities meet continuously: parallel (vector product below
@@ -186,10 +194,23 @@ Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite
   const double r2 = LOC_CARRE(o.v_bar, nd);
   if (t > -1e-10) t = std::max(t, 0.0);
   if (t < c.L + 1e-10) t = std::min(t, c.L);
+  // A point on a bar end but for the round-off of its computed trace stands
+  // at that end.
+  if (std::abs(t) <= 1e-9 * c.L) t = 0.0;
+  if (std::abs(t - c.L) <= 1e-9 * c.L) t = c.L;
   if (extremite) {
     const double h = std::sqrt(std::abs(r2 - t * t) + hauteur * hauteur);
     if (std::abs(t) < h / 10) t = 0.0;
     if (std::abs(t - c.L) < h / 10) t = c.L;
+  }
+  if (t == 0.0 || t == c.L) {
+    const bool fin = t == c.L;
+    o.noeud_bout = fin ? c.noeud_ex : c.noeud_or;
+    for (std::size_t j = 0; j < nd; ++j) {
+      o.v_bout[j] = P[j] - (fin ? c.x_ex[j] : c.x_or[j]);
+      o.w_bout[j] = fin ? -c.dir[j] : c.dir[j];
+    }
+    o.d_bout = std::sqrt(LOC_CARRE(o.v_bout, nd));
   }
   const bool jo = !extremite && c.j_or, je = !extremite && c.j_ex;
   o.continu = (jo && je) || (jo && !noeud_ex) || (je && noeud_ex);
@@ -224,6 +245,8 @@ void LOC_CLASSER(const Offre& o, const Candidat& c, int k, std::size_t nd, doubl
     s1.d = o.d;
     s1.candidat = k;
     s1.continu = o.continu;
+    s1.noeud_bout = o.noeud_bout;
+    s1.d_bout = o.d_bout;
     if (o.id < 0) {
       s1.v = o.v_noeud;
     } else {
@@ -238,6 +261,8 @@ void LOC_CLASSER(const Offre& o, const Candidat& c, int k, std::size_t nd, doubl
     s2.d = o.d;
     s2.candidat = s1.candidat;
     s2.continu = o.continu;
+    s2.noeud_bout = o.noeud_bout;
+    s2.d_bout = o.d_bout;
     if (o.id < 0) {
       s2.v = o.v_noeud;
     } else {
@@ -412,17 +437,21 @@ class GrilleCandidats {
 };
 
 // The two supports of point P among the candidates, in list order: all of
-// them, or through the grid only those near P (the same supports).
+// them, or through the grid only those near P (the same supports). `offres`
+// receives the offers examined, in list order (through the grid, every
+// candidate at least as near as the second support is among them).
 void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, const Vec3& P, std::size_t nd,
-                  bool extremite, double hauteur, double tol, Support& s1, Support& s2) {
+                  bool extremite, double hauteur, double tol, Support& s1, Support& s2,
+                  std::vector<std::pair<int, Offre>>& offres) {
+  offres.clear();
   if (grille == nullptr) {
     for (int k = 0; k < int(cands.size()); ++k) {
       const Candidat& c = cands[std::size_t(k)];
-      LOC_CLASSER(LOC_OFFRE(c, P, nd, extremite, hauteur), c, k, nd, tol, s1, s2);
+      offres.emplace_back(k, LOC_OFFRE(c, P, nd, extremite, hauteur));
+      LOC_CLASSER(offres.back().second, c, k, nd, tol, s1, s2);
     }
     return;
   }
-  std::vector<std::pair<int, Offre>> offres;
   constexpr double INFINI = std::numeric_limits<double>::infinity();
   double d1 = INFINI, d2 = INFINI;
   grille->parcourir(
@@ -441,6 +470,72 @@ void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, c
       [&] { return d2 + 1e-9 * (1.0 + d2); });
   std::sort(offres.begin(), offres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [k, o] : offres) LOC_CLASSER(o, cands[std::size_t(k)], k, nd, tol, s1, s2);
+}
+
+// A point standing on the node where bars meet: the first support lies at
+// an end of its bar, and other candidates end at the same node at the same
+// distance from the point. Which bar takes what cannot hang on the order of
+// the list or the direction of the bars: the node's bars are told apart by
+// the cable's direction `u` at the point (into the cable at an anchorage).
+// An interior point between the bar it comes from and the bar it goes to
+// acts over the stretch of `tol` each side of the node (at most the shorter
+// bar), each bar taking its own side with half the point's action, as the
+// same point of an undivided bar does; the bar it comes from is the
+// reference. Otherwise (an anchorage, or no such pair) the point acts on
+// the node alone, the reference being the bar the cable runs along. Returns
+// false, the supports as found, when the point does not stand on such a
+// node; else true with the supports and the index of the reference bar.
+bool LOC_JONCTION(const std::vector<Candidat>& cands, const std::vector<std::pair<int, Offre>>& offres,
+                  const Vec3& P, const Vec3& u, bool extremite, double tol, std::size_t nd, Support& s1, Support& s2,
+                  int& reference) {
+  if (s1.noeud_bout == 0) return false;
+  struct Membre {
+    int k;
+    const Offre* o;
+    double c;  // cosine of the bar's direction from the node with the cable's
+  };
+  std::vector<Membre> membres;
+  for (const auto& [k, o] : offres) {
+    if (o.noeud_bout != s1.noeud_bout) continue;
+    if (std::abs(o.d_bout - s1.d_bout) > 1e-9 * (s1.d_bout + cands[std::size_t(k)].L)) continue;
+    double c = 0;
+    for (std::size_t j = 0; j < nd; ++j) c += o.w_bout[j] * u[j];
+    membres.push_back({k, &o, c});
+  }
+  if (membres.size() < 2) return false;
+  const auto [a, b] = std::minmax_element(membres.begin(), membres.end(),
+                                          [](const Membre& x, const Membre& y) { return x.c < y.c; });
+  auto poser = [&](Support& s, const Membre& m, double lz) {
+    const Candidat& c = cands[std::size_t(m.k)];
+    s.id = c.barre;
+    s.d = m.o->d_bout;
+    s.x = m.o->t;
+    s.lz = lz;
+    s.v = m.o->v_bout;
+    s.candidat = m.k;
+    s.continu = false;
+  };
+  if (!extremite && a->c < 0.0 && b->c > 0.0) {
+    const double m = std::min({tol, cands[std::size_t(a->k)].L, cands[std::size_t(b->k)].L});
+    poser(s1, *a, 2.0 * m);
+    poser(s2, *b, 2.0 * m);
+    reference = a->k;
+    return true;
+  }
+  const Membre& r = *std::max_element(membres.begin(), membres.end(), [&](const Membre& x, const Membre& y) {
+    return (extremite ? x.c : std::abs(x.c)) < (extremite ? y.c : std::abs(y.c));
+  });
+  const Candidat& c = cands[std::size_t(r.k)];
+  const Vec3& n = s1.noeud_bout == c.noeud_ex ? c.n_ex : c.n_or;
+  s1.id = -s1.noeud_bout;
+  s1.candidat = r.k;
+  s1.x = s1.lz = 0.0;
+  s1.v = {};
+  for (std::size_t j = 0; j < nd; ++j) s1.v[j] = P[j] - n[j];
+  s1.d = std::sqrt(LOC_CARRE(s1.v, nd));
+  s2 = Support{};
+  reference = r.k;
+  return true;
 }
 
 }  // namespace
@@ -472,6 +567,15 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
   std::optional<GrilleCandidats> grille_cands;
   if (cands.size() >= PREC_SEUIL_GRILLE) grille_cands.emplace(cands, nd);
   const bool grille = dim == 2 && QRN_NOYAU_COMPATIBILITE::QRN_TYPE_PB(KB) == QOR_TYPE_PB::PB_GRILLE;
+  // The points' places, for the cable's direction at each.
+  std::vector<Vec3> places(std::size_t(std::max(nb_pt, 0)));
+  for (std::int32_t p = 1; p <= nb_pt; ++p) {
+    CBJ_MOD::POINT_CB1 pt{};
+    CBJ_MOD::CBJ_LIRE_POINT_CB1(cb1, pt, p, ier);
+    if (ier != 0) return;
+    places[std::size_t(p - 1)] = pt.XYZ_POINT;
+  }
+  std::vector<std::pair<int, Offre>> offres;
   double lg_prec = 0.0, demi = 0.0;
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -485,16 +589,31 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
     const double tol = extremite ? 0.0 : demi;
     Support s1, s2;
     LOC_SUPPORTS(cands, grille_cands ? &*grille_cands : nullptr, pt.XYZ_POINT, nd, extremite,
-                 grille ? pt.XYZ_POINT[2] : 0.0, tol, s1, s2);
-    if (!LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
+                 grille ? pt.XYZ_POINT[2] : 0.0, tol, s1, s2, offres);
+    // The cable's direction at the point in the plan of the search: through
+    // its neighbours, into the cable at an anchorage.
+    Vec3 u{};
+    if (nb_pt > 1) {
+      const std::int32_t de = p == 1 ? 1 : p == nb_pt ? p : p - 1, vers = p == 1 ? 2 : p == nb_pt ? p - 1 : p + 1;
+      for (std::size_t j = 0; j < nd; ++j)
+        u[j] = places[std::size_t(vers - 1)][j] - places[std::size_t(de - 1)][j];
+      const double l = std::sqrt(LOC_CARRE(u, nd));
+      if (l > 0.0)
+        for (double& x : u) x /= l;
+    }
+    int reference_noeud = -1;
+    const bool noeud = LOC_JONCTION(cands, offres, pt.XYZ_POINT, u, extremite, tol, nd, s1, s2, reference_noeud);
+    if (!noeud && !LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
     // Marks: the recorded bar of the first support, then that of a second
-    // support on a bar, which is then the reference bar.
+    // support on a bar, which is then the reference bar (at a node, the one
+    // told by the cable's direction).
     if (s1.candidat >= 0) cands[std::size_t(s1.candidat)].marque = true;
     int reference = s1.candidat;
     if (s2.id > 0 && s2.candidat >= 0) {
       cands[std::size_t(s2.candidat)].marque = true;
       reference = s2.candidat;
     }
+    if (noeud) reference = reference_noeud;
     pt.NUM_BAR_1 = s1.id;
     pt.ABSC_BAR_1 = s1.id > 0 ? s1.x : 0.0;
     pt.LONG_ZONE_1 = s1.id > 0 ? s1.lz : 0.0;
@@ -542,6 +661,8 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
   double T_prev = 0.0;
   bool sans_barre_signale = false;
   std::array<double, 12> F{};
+  std::int32_t barre_lue = 0;  // the bar whose length was read last
+  double longueur_lue = 0.0;
 
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -614,9 +735,21 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
         int type_charge = 1;
         std::array<double, 2> x = {ap.x, ap.x};
         if (ap.lz > 1e-7) {
-          type_charge = 2;
-          x = {ap.x - ap.lz / 2.0, ap.x + ap.lz / 2.0};
-          for (auto& v : debut) v /= ap.lz;
+          // The stretch within the bar: a point on a node between two bars
+          // gives each the stretch about the node, of which it takes its side.
+          if (ap.id != barre_lue) {
+            barre_lue = ap.id;
+            int e = 0;
+            Q::QRN_LECT_LONGUEUR_BAR(ap.id, longueur_lue, WB, KB, e);
+            if (e != 0) longueur_lue = std::numeric_limits<double>::infinity();
+          }
+          x = {std::max(0.0, ap.x - ap.lz / 2.0), std::min(longueur_lue, ap.x + ap.lz / 2.0)};
+          if (x[1] - x[0] > 1e-7) {
+            type_charge = 2;
+            for (auto& v : debut) v /= x[1] - x[0];
+          } else {
+            x = {ap.x, ap.x};
+          }
         }
         std::copy(debut.begin(), debut.end(), fin.begin());
         Q::QRN_CHARGE_BAR(ap.id, type_charge, 1, x, 1, std::span<const double>(F.data(), std::size_t(2 * ndl)), WB,

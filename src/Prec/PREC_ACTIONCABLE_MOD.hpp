@@ -6,7 +6,9 @@
 // the two pieces of cable that meet there (at the ends: the anchorage force),
 // with its moment about the point's support, applied to the support(s) the
 // reference-bar search recorded in the CB1 point: a nodal load at a node, a
-// concentrated or uniform load on a bar, in global axes.
+// concentrated or uniform load on a bar, in global axes; a stretch that
+// passes an end of its bar is cut there (a point on a node gives each bar
+// the stretch about it, of which the bar takes its side).
 //
 // A point acts only when the concrete of its reference bar existed at the
 // previous date of the phasing (current date minus the last date interval).
@@ -44,7 +46,13 @@ bool PREC_BETON_EXISTE(std::int32_t barre);
 // second support of the same standing where two bars meet, the stretch of
 // bar over which the point's action is spread (half the shorter neighbouring
 // piece each side, 0 at the two ends of the cable), the vector from the
-// support to the point, and the reference bar (ETAT_PT).
+// support to the point, and the reference bar (ETAT_PT). A point on the node
+// where candidates end, whatever their order or direction: an interior point
+// between the bar the cable comes from and the bar it goes to has both as
+// supports, at their ends, with the stretch about the node (at most the
+// shorter bar each side), each taking its own side, as on an undivided bar,
+// the first the reference; an anchorage (or a point without such a pair)
+// acts on the node alone, its reference the bar the cable runs along.
 // `mode` 1 also stores the bars used as the cable's bar list, 2 takes the
 // candidates from the stored list. `nb_barres` < 1 means the bars 1 to
 // |nb_barres|; in mode 2 it receives the count of the stored list.

@@ -759,9 +759,10 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
         std::array<double, 8> vcar{};
         pb.L = 0;
         Q::QRN_LECT_CARA_PTE_BAR(b, 0.0, icar, pb.L, vcar, WB, KB, code);
-        // Only the round-off of the abscissae: a point a little off a study
-        // point keeps the displacement of its own place, or the strain of a
-        // piece shorter than a tolerance would vanish or double.
+        // A point stands on a study point or a bar end only to round-off: a
+        // point a few millimetres away keeps its own place between its ties,
+        // or the close points of a fine trace would move together and the
+        // pieces beside them take their strain.
         pb.tol = 1e-9 * pb.L;
         int nbn = 0;
         Q::QRN_DEF_LECT_NOEUDS_BAR(0, b, nbn, pb.noeuds, WB, KB, code);
@@ -791,7 +792,7 @@ void PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(std::int32_t nb_pt, const CBJ_MOD
       if (0.0 - pb.tol <= x && 0.0 > lo) avant = -pb.noeuds[0], lo = 0.0;
       if (x <= pb.L + pb.tol && pb.L < hi) apres = -pb.noeuds[1], hi = pb.L;
       if (avant == 0 || apres == 0) return void(ier = -b);
-      const double a = hi > lo ? std::clamp((hi - x) / (hi - lo), 0.0, 1.0) : 1.0;
+      const double a = hi > lo ? (hi - x) / (hi - lo) : 1.0;
       CBJ_MOD::POINT_CB2 p2{};
       CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2, p2, i, ier);
       if (ier != 0) return;

@@ -2,6 +2,7 @@
 #include "Surch/LI_CALCUL_LI_PRINCIPALES_MOD.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -21,20 +22,50 @@ constexpr int LI_EFFORTS = 2, LI_REACTION = 5, LI_DEPLA = 4, LI_DEPLA_LOCAL = 3,
 constexpr int GROUPE_LOCAL = 0, GROUPE_GLOBAL = 1;
 // Points a studied section may add to the deck's (its own, on either side).
 constexpr int MARGE_POINTS = 8;
-// Each side's values of a line extended to xc along its own segment.
-double LOC_PROLONGER(double x0, double y0, double x1, double y1, double xc) {
-  return x1 != x0 ? y1 + (y1 - y0) * (xc - x1) / (x1 - x0) : y1;
+// Points of one side of a section the extension to it may read: the
+// kernel's point nearest it and up to three more of its bar.
+constexpr int POINTS_PROLONGEMENT = 4;
+
+// A line's value at xc extended from its point p away from the section by
+// steps of d (-1 or 1), over the points of the same bar (indices within
+// [premier, dernier], at distinct abscissae): the polynomial through up to
+// POINTS_PROLONGEMENT of them. A prismatic bar's line is a cubic between
+// its ends and the section, which four points give exactly: the value the
+// side takes on the section is its own, whatever the spacing of the points
+// beside it (a chord's extension over the kernel's thousandth of the bar
+// would miss a curved line's by a part in 1e5, the more the longer the bar).
+double LOC_PROLONGER(std::span<const double> S, const double* v, std::size_t p, int d, std::size_t premier,
+                     std::size_t dernier, double xc) {
+  std::array<std::size_t, POINTS_PROLONGEMENT> k{};
+  std::size_t n = 0;
+  for (std::size_t i = p; n < k.size() && i >= premier && i <= dernier; i = std::size_t(std::ptrdiff_t(i) + d)) {
+    if (n > 0 && S[i] == S[k[n - 1]]) break;
+    k[n++] = i;
+    if (i == 0 && d < 0) break;
+  }
+  if (n < 2) return v[p];
+  double y = 0.0;
+  for (std::size_t a = 0; a < n; ++a) {
+    double l = 1.0;
+    for (std::size_t b = 0; b < n; ++b)
+      if (b != a) l *= (xc - S[k[b]]) / (S[k[a]] - S[k[b]]);
+    y += l * v[k[a]];
+  }
+  return y;
 }
 
 // Point `p` of every line brought to the abscissa of point `q`, its values
-// extended along its segment from point `r` (the jump then sits at q).
-void LOC_RAMENER(T_FAMILLE_LI& f, std::size_t p, std::size_t q, std::size_t r) {
+// extended from it and the points beyond it away from q, down to `borne`
+// (the bar's other end): the jump then sits at q.
+void LOC_RAMENER(T_FAMILLE_LI& f, std::size_t p, std::size_t q, std::size_t borne) {
   auto& S = f.TAB_S;
+  const int d = borne < p ? -1 : 1;
+  const std::size_t premier = std::min(p, borne), dernier = std::max(p, borne);
   for (auto& bloc : f.BLOCS) {
     if (bloc.empty()) continue;
     for (int k = 0; k < RANGS; ++k) {
       double* v = bloc.data() + std::size_t(k) * std::size_t(f.npts);
-      v[p] = LOC_PROLONGER(S[r], v[r], S[p], v[p], S[q]);
+      v[p] = LOC_PROLONGER(S, v, p, d, premier, dernier, S[q]);
     }
   }
   S[p] = S[q];
@@ -52,11 +83,11 @@ bool LOC_SECTION_EXTREMITE(T_FAMILLE_LI& f, int deb, int fin, double d) {
   const double ecart = L / 1000.0;
   const auto voisin = [&](int a, int b) { return std::abs(std::abs(S[std::size_t(b)] - S[std::size_t(a)]) - ecart) <= 0.01 * ecart; };
   if (d <= 1.01 * ecart && voisin(deb, deb + 1)) {
-    LOC_RAMENER(f, std::size_t(deb + 1), std::size_t(deb), std::size_t(deb + 2));
+    LOC_RAMENER(f, std::size_t(deb + 1), std::size_t(deb), std::size_t(fin));
     return true;
   }
   if (d >= L - 1.01 * ecart && voisin(fin - 1, fin)) {
-    LOC_RAMENER(f, std::size_t(fin - 1), std::size_t(fin), std::size_t(fin - 2));
+    LOC_RAMENER(f, std::size_t(fin - 1), std::size_t(fin), std::size_t(deb));
     return true;
   }
   return false;
@@ -100,8 +131,8 @@ void LOC_SECTION_EXACTE(T_FAMILLE_LI& f, int num, double x, std::span<const int>
     if (bloc.empty()) continue;
     for (int r = 0; r < RANGS; ++r) {
       double* v = bloc.data() + std::size_t(r) * std::size_t(f.npts);
-      const double g = LOC_PROLONGER(S[a - 1], v[a - 1], S[a], v[a], sc);
-      const double d = LOC_PROLONGER(S[b + 1], v[b + 1], S[b], v[b], sc);
+      const double g = LOC_PROLONGER(S, v, a, -1, std::size_t(deb), a, sc);
+      const double d = LOC_PROLONGER(S, v, b, 1, b, std::size_t(fin), sc);
       v[a] = g;
       v[b] = d;
     }

@@ -115,16 +115,42 @@ struct Charges {
   std::unique_ptr<TRQ_EFF::TRQ_T_CONTEXTE> moteur = std::make_unique<TRQ_EFF::TRQ_T_CONTEXTE>();
   std::unique_ptr<SURCH_DORMEL_QORTAB_MOD::EtudeQortab> etude;  // a post's (null: the run's)
   bool principal = true;
+  bool a_rebours = false;  // the deck runs against the structure's axes
   explicit Charges(const Lecture& l) {
     for (const auto& c : l.camions) camions.push_back(EX::SURCH_CAMION_EFFETS(c));
   }
   struct Poste {};
   Charges(const Charges& c, Poste)
-      : camions(c.camions), etude(std::make_unique<SURCH_DORMEL_QORTAB_MOD::EtudeQortab>()), principal(false) {
+      : camions(c.camions), etude(std::make_unique<SURCH_DORMEL_QORTAB_MOD::EtudeQortab>()), principal(false),
+        a_rebours(c.a_rebours) {
     moteur->ETAT = std::make_unique<TRQ_EFF::TRQ_T_ETAT>();
     TRQ_EFF::TRQ_EFF_COPIER_ETAT(*moteur->ETAT);
   }
 };
+
+// Whether the deck (its bars in order, the kernel's deck of the last line
+// request set up on them) runs against the structure's axes: its end
+// before its start along X, else along Y, else along Z (within rounding
+// of its coordinates).
+bool LOC_TABLIER_A_REBOURS(std::span<const int> barres, VUES::VueV WB, VUES::VueK KB) {
+  if (barres.empty()) return false;
+  std::vector<char> le_long(barres.size(), 1);
+  Q::QRN_LIGNES_SENS_BARRES(le_long);
+  // The end of deck bar i at the deck's start (debut) or at its end.
+  const auto bout = [&](std::size_t i, bool debut) {
+    std::array<double, 3> x1{}, x2{}, c{};
+    int o = 0, e = 0, ier = 0;
+    double L = 0;
+    Q::QRN_LECT_GEOM_BAR(barres[i], o, e, L, x1, x2, c, WB, KB, ier);
+    return (le_long[i] != 0) == debut ? x1 : x2;
+  };
+  const std::array<double, 3> a = bout(0, true), b = bout(barres.size() - 1, false);
+  double echelle = 1.0;
+  for (int k = 0; k < 3; ++k) echelle += std::abs(a[std::size_t(k)]) + std::abs(b[std::size_t(k)]);
+  for (int k = 0; k < 3; ++k)
+    if (const double d = b[std::size_t(k)] - a[std::size_t(k)]; std::abs(d) > 1e-9 * echelle) return d < 0;
+  return false;
+}
 
 // The label of position R of an object (a support's reactions, a section's
 // efforts, fibre stresses, displacements, pressures, generalised stresses):
@@ -182,7 +208,7 @@ bool LOC_CAS(const Donnees& d, const Charges& ch, std::size_t V, int pivot, std:
   const auto* camion = convoi && k < ch.camions.size() ? &ch.camions[k] : nullptr;
   const auto* nc = !convoi && k < l.non_camions.size() ? &l.non_camions[k] : nullptr;
   const EX::Probleme pb{d.structure.type_pb, d.structure.ndl, d.structure.dim, d.chemins.par_moteur(V), int(V) + 1,
-                        d.pas_li, d.y_min, d.y_max, ch.moteur.get()};
+                        d.pas_li, d.y_min, d.y_max, ch.moteur.get(), ch.a_rebours};
   int st = 0;
   EX::Placements pl;
   EX::SURCH_CALCUL_EFFORT_EXTREM(pb, cas, camion, nc, pivot, etudes, f, l.ILOC, l.IGLO, mn, mx, st, &d.excentrements,
@@ -565,7 +591,14 @@ void LOC_OBJETS_SECTIONS(const Donnees& d, Resultats& r, std::vector<Objet>& obj
       s.valeurs.assign(ncas * std::size_t(2 * s.nval), 0.0);
       if (s.nval == 0) continue;
       o.lignes = true;
-      demandes.push_back({LI::OBJ_SECTION, b, x, std::move(blocs)});
+      // The lines of the section where its effects are taken: a section at
+      // the bar's end is the end itself, not its stored abscissa a
+      // millionth of the length short of it (the lines would stand their
+      // peak and their jump there, off those of the next bar's origin).
+      double x_lignes = x;
+      Q::QRN_LECT_X_EFFETS_PTE(points[std::size_t(ip)], x_lignes, WB, KB, e);
+      if (e != 0) x_lignes = x;
+      demandes.push_back({LI::OBJ_SECTION, b, x_lignes, std::move(blocs)});
     }
   }
 }
@@ -1066,7 +1099,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
   r.nsup = std::max(MDL_MODELE_MOD::MDL_NB_APPUI, 0);
   r.nbar = std::max(MDL_MODELE_MOD::MDL_NB_BAR, 0);
   const std::size_t ncas = std::size_t(r.ncas);
-  const Charges ch(l);
+  Charges ch(l);
   for (std::size_t i = 0; i < d.cont_gen.size() && i < d.nums_cont_gen.size(); ++i) {
     std::int32_t lg = 0;
     QOR_CTRG_CONTR_GEN_MOD::QOR_CTRG_LIRE_TITRE(d.cont_gen[i], lg);
@@ -1082,6 +1115,7 @@ void SURCH_0_EXECUTION_SURCH(const Donnees& d, Resultats& r, VUES::VueV WA, VUES
     ier = EXE_ECHEC;
     return;
   }
+  ch.a_rebours = LOC_TABLIER_A_REBOURS(d.barres_tablier, WB, KB);
   r.appuis.assign(std::size_t(r.nsup) * ncas * std::size_t(2 * ndl), 0.0);
   r.noeuds_appuis.assign(std::size_t(r.nsup), 0);
   r.nb_sections_barre.assign(std::size_t(r.nbar), 0);

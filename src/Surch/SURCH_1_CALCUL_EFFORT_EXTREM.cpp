@@ -435,8 +435,8 @@ void LOC_PLACEMENTS_PROPRES(Etude& e, int P, Lignes lignes) {
 int LOC_EXTREMES_PROPRES(Etude& e, int P, double& emax, double& emin) {
   int st = 0;
   if (e.convoi) {
-    CV::SURCH_CALCUL_EFFETS_CONVOI(e.concomitants || e.placements, e.cas.TYPE_SURCH, e.cas.TAB_Y_TRANS, e.S, e.fz,
-                                   e.mx, e.cas.PAS_CONV, e.nb_files, e.mode, e.c_files, *e.camion, e.ext, st);
+    CV::SURCH_CALCUL_EFFETS_CONVOI(e.concomitants || e.placements, e.cas.TYPE_SURCH, e.pb.a_rebours, e.cas.TAB_Y_TRANS,
+                                   e.S, e.fz, e.mx, e.cas.PAS_CONV, e.nb_files, e.mode, e.c_files, *e.camion, e.ext, st);
     if (st != 0) return EXT_CONVOI;
     emax = e.ext.effet_max, emin = e.ext.effet_min;
     LOC_PLACEMENTS_PROPRES(e, P, [&](int k) {

@@ -73,6 +73,10 @@ struct Probleme {
   int rang = 0;
   double pas_li = 0.5, y_min = 0, y_max = 0;
   TRQ_EFF::TRQ_T_CONTEXTE* moteur_travail = nullptr;
+  // The deck runs against the structure's axes (its end before its start
+  // along X, else Y, else Z): of two directions of a convoy that tie, the
+  // one along the axes is kept, whichever way the deck is listed.
+  bool a_rebours = false;
 };
 
 // Where the loads of one extreme of one studied component were placed: on

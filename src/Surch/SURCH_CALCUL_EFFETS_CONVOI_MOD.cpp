@@ -190,20 +190,20 @@ bool LOC_SANS_EFFET(std::span<const double> y_trans, std::span<const double> LI_
 }
 
 // The sampling of the positions (sized on direction 1), the direction slots
-// of sens_code and their truck lines. False with ier set: CNV_PAS or
+// of the direction codes `codes` (in the order a tie keeps) and their truck
+// lines. False with ier set: CNV_PAS or
 // CNV_LONGUEUR refused by the sizing, CNV_LIGNE_CAMION (message 1206 given).
 // `decalages`: the shift of each slot's grid, in [-step, 0) (empty: the
 // plain grids); `sauts_lignes`: the lines jump.
-bool LOC_LIGNES_SENS(Calcul& k, int sens_code, std::span<const double> S, std::span<const double> LI_FZ,
+bool LOC_LIGNES_SENS(Calcul& k, std::span<const int> codes, std::span<const double> S, std::span<const double> LI_FZ,
                      std::span<const double> LI_MX, double pas, const Camion& camion,
                      std::span<const double> decalages, bool sauts_lignes, int& ier) {
   const auto decalage = [&](std::size_t i) { return i < decalages.size() ? decalages[i] : 0.0; };
   double sc0 = 0;
   LOC_LI_CAMION(1, S, LI_FZ, pas, camion, k.nb_pos, k.pas_eff, k.npc, sc0, nullptr, ier, false, decalage(0));
   if (ier != CNV_OK) return false;
-  k.sens.assign(sens_code == 3 ? 2 : 1, Sens{});
-  k.sens[0].code = sens_code == 2 ? 2 : 1;
-  if (sens_code == 3) k.sens[1].code = 2;
+  k.sens.assign(codes.size(), Sens{});
+  for (std::size_t i = 0; i < codes.size(); ++i) k.sens[i].code = codes[i];
   // A point axle on a line's jump reads the value before it; the value
   // after it is the limit of the truck moved on by any small amount.
   const bool ponctuel = std::any_of(camion.W.begin(), camion.W.end(), [](double w) { return !(w > 0); });
@@ -407,14 +407,12 @@ void LOC_EXTREMES(Calcul& k, int nb_files, bool avec_positions, Extremes& r) {
 
 // The shifts of the grids that stand an axle of the truck exactly on a jump
 // of the line (a point axle, or either end of a patch), for each direction
-// slot of sens_code: the grid's
-// first position moved back by less than a step, so that the axle's
-// abscissa is a position of it. Each list ascending, without the plain
-// grid's own alignment.
-std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const double> S,
+// slot (its code in `codes`): the grid's first position moved back by less
+// than a step, so that the axle's abscissa is a position of it. Each list
+// ascending, without the plain grid's own alignment.
+std::vector<std::vector<double>> LOC_DECALAGES(std::span<const int> codes, std::span<const double> S,
                                                std::span<const double> LI_FZ, double pas, const Camion& c,
                                                std::span<const double> sauts) {
-  const std::vector<int> codes = sens_code == 3 ? std::vector<int>{1, 2} : std::vector<int>{sens_code == 2 ? 2 : 1};
   std::vector<std::vector<double>> r(codes.size());
   for (std::size_t s = 0; s < codes.size(); ++s) {
     int n = 0, np = 0, ier = CNV_OK;
@@ -437,9 +435,65 @@ std::vector<std::vector<double>> LOC_DECALAGES(int sens_code, std::span<const do
   return r;
 }
 
+// The trucks of one extreme (sign sg: 1 the maximum, -1 the minimum) at
+// their best between the grid's positions, and its value: first all of
+// them moved together (the arrangement the search chose kept: a file's
+// spacing, the files side by side), then, on the deck axis, each truck
+// alone, kept one truck length from the others of its file. Each move is
+// sought within a step of where it stands (UTI_LI_AFFINER_MAXIMUM, to a
+// millionth of the step), then to the middle of the flat top it may stand
+// on (UTI_LI_MILIEU_PALIER), inside the positions of its direction's grids
+// (`plages`, by direction code); each truck valued as its concomitant
+// values read it (SURCH_CALCUL_EFFORTS_CONCO_B).
+double LOC_AFFINER(double sg, std::vector<PositionCamion>& pos, std::span<const double> S,
+                   std::span<const double> LI_FZ, std::span<const double> LI_MX, bool torsion, const Camion& c,
+                   double pas, const double (&plages)[2][2]) {
+  const auto valeur = [&](const PositionCamion& t, double x) {
+    PositionCamion u = t;
+    u.x = x;
+    return sg * SURCH_CALCUL_EFFORTS_CONCO_B(S, LI_FZ, LI_MX, torsion, std::span(&u, 1), c);
+  };
+  const auto plage = [&](const PositionCamion& t, int bout) { return plages[t.sens == 2 ? 1 : 0][bout]; };
+  const double tol = 1e-6 * pas;
+  if (pos.empty() || !(pas > 0)) return 0.0;
+  // All together.
+  double dmin = -1e300, dmax = 1e300;
+  for (const PositionCamion& t : pos) dmin = std::max(dmin, plage(t, 0) - t.x), dmax = std::min(dmax, plage(t, 1) - t.x);
+  const auto ensemble = [&](double d) {
+    double v = 0;
+    for (const PositionCamion& t : pos) v += valeur(t, t.x + d);
+    return v;
+  };
+  if (dmin <= 0 && dmax >= 0) {
+    const UTI_LI::UTI_T_AFFINAGE a =
+        UTI_LI::UTI_LI_AFFINER_MAXIMUM(ensemble, std::max(dmin, -pas), std::min(dmax, pas), 0.0, ensemble(0.0), tol);
+    const UTI_LI::UTI_T_AFFINAGE m = UTI_LI::UTI_LI_MILIEU_PALIER(ensemble, dmin, dmax, a.X, a.F, pas, tol);
+    for (PositionCamion& t : pos) t.x += m.X;
+  }
+  // Each truck alone, on the deck axis.
+  if (!torsion) {
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+      PositionCamion& t = pos[i];
+      double lo = plage(t, 0), hi = plage(t, 1);
+      for (std::size_t j = 0; j < pos.size(); ++j) {
+        const PositionCamion& u = pos[j];
+        if (j == i || u.sens != t.sens || u.file != t.file) continue;
+        if (u.x <= t.x) lo = std::max(lo, u.x + c.longueur);
+        else hi = std::min(hi, u.x - c.longueur);
+      }
+      if (!(lo <= t.x && t.x <= hi)) continue;
+      const auto seul = [&](double x) { return valeur(t, x); };
+      const UTI_LI::UTI_T_AFFINAGE a = UTI_LI::UTI_LI_AFFINER_MAXIMUM(seul, std::max(lo, t.x - pas),
+                                                                      std::min(hi, t.x + pas), t.x, seul(t.x), tol);
+      t.x = UTI_LI::UTI_LI_MILIEU_PALIER(seul, lo, hi, a.X, a.F, pas, tol).X;
+    }
+  }
+  return sg * ensemble(0.0);
+}
+
 }  // namespace
 
-void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<const double> y_trans,
+void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, bool a_rebours, std::span<const double> y_trans,
                                 std::span<const double> S, std::span<const double> LI_FZ,
                                 std::span<const double> LI_MX, double pas, int nb_files, int mode_trans,
                                 std::span<const double> c_trans, const Camion& camion, Extremes& r, int& ier) {
@@ -447,11 +501,33 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
   const int nb_y = int(y_trans.size());
   if (S.empty() || camion.nb_cam_file < 1 || (nb_y >= 1 && nb_files < 1)) return;
   if (LOC_SANS_EFFET(y_trans, LI_FZ, LI_MX)) return;
+  // On the deck axis, each direction's extremes apart, each taken between
+  // its grid's positions, then the better: the first (along the structure's
+  // axes) unless the other beats it beyond rounding. Two directions that
+  // mirror each other on a symmetric span reach the same extreme from grids
+  // that do not mirror each other: compared on the grids' values, the one
+  // kept would be the one whose grid falls nearer its best.
+  if (sens_code == 3 && y_trans.empty()) {
+    Extremes autre;
+    SURCH_CALCUL_EFFETS_CONVOI(avec_positions, a_rebours ? 2 : 1, false, y_trans, S, LI_FZ, LI_MX, pas, nb_files,
+                               mode_trans, c_trans, camion, r, ier);
+    if (ier == CNV_OK)
+      SURCH_CALCUL_EFFETS_CONVOI(avec_positions, a_rebours ? 1 : 2, false, y_trans, S, LI_FZ, LI_MX, pas, nb_files,
+                                 mode_trans, c_trans, camion, autre, ier);
+    if (ier != CNV_OK) return;
+    if (UTI_LI::UTI_LI_DEPASSE(autre.effet_max, r.effet_max)) r.effet_max = autre.effet_max, r.pos_max = autre.pos_max;
+    if (UTI_LI::UTI_LI_DEPASSE(-autre.effet_min, -r.effet_min)) r.effet_min = autre.effet_min, r.pos_min = autre.pos_min;
+    return;
+  }
   // A point axle reads both sides of a jump only standing on it, a patch
   // takes the whole of one side only ending on it: besides the plain grid
   // (g = 0), the grids that stand each axle so on each jump are searched
   // (g >= 1), an extreme they beat replacing the plain grid's.
   const std::vector<double> sauts = LOC_SAUTS(S, LI_FZ, LI_MX, !y_trans.empty());
+  // The direction slots in the order a tie keeps: the one along the
+  // structure's axes first.
+  std::vector<int> codes{sens_code == 2 ? 2 : 1};
+  if (sens_code == 3) codes = a_rebours ? std::vector<int>{2, 1} : std::vector<int>{1, 2};
   std::vector<std::vector<double>> decalages;
   double pas_eff = 0;
   std::size_t nb_grilles = 0;
@@ -464,13 +540,13 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
       d.resize(decalages.size());
       for (std::size_t s = 0; s < d.size(); ++s) d[s] = g - 1 < decalages[s].size() ? decalages[s][g - 1] : -pas_eff;
     }
-    if (!LOC_LIGNES_SENS(kg, sens_code, S, LI_FZ, LI_MX, pas, camion, d, !sauts.empty(), ier)) return false;
+    if (!LOC_LIGNES_SENS(kg, codes, S, LI_FZ, LI_MX, pas, camion, d, !sauts.empty(), ier)) return false;
     e = Extremes{};
-    LOC_EXTREMES(kg, nb_files, avec_positions, e);
+    LOC_EXTREMES(kg, nb_files, true, e);
     emax = e.effet_max, emin = e.effet_min;
     if (g == 0 && !sauts.empty()) {
       pas_eff = kg.pas_eff;
-      decalages = LOC_DECALAGES(sens_code, S, LI_FZ, pas, camion, sauts);
+      decalages = LOC_DECALAGES(codes, S, LI_FZ, pas, camion, sauts);
       for (const auto& ds : decalages) nb_grilles = std::max(nb_grilles, ds.size());
     }
     return true;
@@ -479,7 +555,24 @@ void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<co
     if (extreme == 0) r.pos_max = std::move(e.pos_max);
     else r.pos_min = std::move(e.pos_min);
   };
-  UTI_LI::UTI_LI_EXTREMES_GRILLES(nb_grilles, calculer, garder, r.effet_max, r.effet_min);
+  if (!UTI_LI::UTI_LI_EXTREMES_GRILLES(nb_grilles, calculer, garder, r.effet_max, r.effet_min)) return;
+  // The extremes between the grid's positions: the positions each direction's
+  // grids reach (a shifted grid starts up to a step before the plain one).
+  double plages[2][2] = {{0, 0}, {0, 0}};
+  double pas_plage = 0;
+  for (const int code : {1, 2}) {
+    int n = 0, np = 0, st = CNV_OK;
+    double sc0 = 0;
+    LOC_LI_CAMION(code, S, LI_FZ, pas, camion, n, pas_plage, np, sc0, nullptr, st);
+    plages[code - 1][0] = sc0 - pas_plage;
+    plages[code - 1][1] = sc0 + std::max(n - 1, 0) * pas_plage;
+  }
+  const bool torsion = !y_trans.empty();
+  if (!r.pos_max.empty())
+    r.effet_max = LOC_AFFINER(1.0, r.pos_max, S, LI_FZ, LI_MX, torsion, camion, pas_plage, plages);
+  if (!r.pos_min.empty())
+    r.effet_min = LOC_AFFINER(-1.0, r.pos_min, S, LI_FZ, LI_MX, torsion, camion, pas_plage, plages);
+  if (!avec_positions) r.pos_max.clear(), r.pos_min.clear();
 }
 
 double SURCH_CALCUL_EFFORTS_CONCO_B(std::span<const double> S, std::span<const double> LI_FZ,

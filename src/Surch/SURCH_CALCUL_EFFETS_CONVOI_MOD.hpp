@@ -101,12 +101,15 @@ void LOC_LI_CAMION(int sens, std::span<const double> S, std::span<const double> 
 double LOC_POSITION_EXT_N_CAMIONS(bool maximum, std::span<const double> v, int ecart, int nb,
                                   std::vector<int>& indices);
 
-// The convoy's extremes. sens_code: 1, 2 or 3 (both directions). y_trans:
+// The convoy's extremes. sens_code: 1, 2 or 3 (both directions); a_rebours:
+// the deck runs against the structure's axes, so that of two directions
+// that tie (the two mirror each other on a symmetric span) direction 2, the
+// one along the axes, is kept, whichever way the deck is listed. y_trans:
 // transverse positions (empty: one file on the axis, LI_MX unused).
 // nb_files, mode_trans (0, 1 per file, 2 per number of files), c_trans: the
 // files side by side and their coefficients. avec_positions: fill the
 // position records. ier: a Statut.
-void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, std::span<const double> y_trans,
+void SURCH_CALCUL_EFFETS_CONVOI(bool avec_positions, int sens_code, bool a_rebours, std::span<const double> y_trans,
                                 std::span<const double> S, std::span<const double> LI_FZ,
                                 std::span<const double> LI_MX, double pas, int nb_files, int mode_trans,
                                 std::span<const double> c_trans, const Camion& camion, Extremes& r, int& ier);

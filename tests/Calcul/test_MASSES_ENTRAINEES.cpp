@@ -9,7 +9,9 @@
 // modes' signed sum is the static answer): both must give the static answer
 // of the inertia load, from a dense solve of the same bars written here
 // (the consistent load of a uniform 1 kN/m along x for consistent masses,
-// half of each bar's mass at its ends for lumped ones). The mode table's total mass in x is the mass the
+// half of each bar's mass at its ends for lumped ones), the modes'
+// reactions summing to what their inertia forces bring to the supports
+// (see Reference). The mode table's total mass in x is the mass the
 // ground moves that the structure carries: all of it with consistent
 // masses, that of the free nodes with lumped ones.
 #include <gtest/gtest.h>
@@ -70,14 +72,35 @@ Structure PORTIQUE(int n) {
 
 // The static answer of the inertia load of a unit ground acceleration along
 // x on the bars' mass of 1 t/m: node displacements (3 a node) and the
-// supports' x reactions K_sf u_f.
+// supports' x reactions K_sf u_f. The modes of the fixed-base structure
+// (phi' M_ff phi = 1) sum to the same displacements, u_f = K_ff^-1 M_ff
+// sum_i phi_i Gamma_i with sum_i phi_i Gamma_i = M_ff^-1 (M r)_f; each
+// mode's reactions balance its inertia forces, the rows M_sf phi_i a
+// consistent mass puts on the supports included, so their sum is
+// K_sf u_f - M_sf M_ff^-1 (M r)_f (the rest of the supports' own mass no
+// mode carries): fx_spectre.
 struct Reference {
   std::vector<double> u;
-  std::vector<double> fx_appuis;
+  std::vector<double> fx_appuis, fx_spectre;
 };
+// x = A^-1 b, A (m x m, row-major) positive definite: Gauss without pivoting.
+std::vector<double> RESOUDRE(std::vector<double> a, std::vector<double> x) {
+  const std::size_t m = x.size();
+  for (std::size_t k = 0; k < m; ++k)
+    for (std::size_t i = k + 1; i < m; ++i) {
+      const double r = a[i * m + k] / a[k * m + k];
+      for (std::size_t j = k; j < m; ++j) a[i * m + j] -= r * a[k * m + j];
+      x[i] -= r * x[k];
+    }
+  for (std::size_t k = m; k-- > 0;) {
+    for (std::size_t j = k + 1; j < m; ++j) x[k] -= a[k * m + j] * x[j];
+    x[k] /= a[k * m + k];
+  }
+  return x;
+}
 Reference STATIQUE(const Structure& s, bool coherente) {
   const std::size_t n = 3 * s.noeuds.size();
-  std::vector<double> K(n * n, 0.0), f(n, 0.0);
+  std::vector<double> K(n * n, 0.0), f(n, 0.0), M(n * n, 0.0);
   for (const Barre& b : s.barres) {
     const auto& p = s.noeuds[std::size_t(b.i - 1)];
     const auto& q = s.noeuds[std::size_t(b.j - 1)];
@@ -98,12 +121,20 @@ Reference STATIQUE(const Structure& s, bool coherente) {
     }
     const std::size_t dofs[6] = {std::size_t(3 * (b.i - 1)), std::size_t(3 * (b.i - 1) + 1), std::size_t(3 * (b.i - 1) + 2),
                                  std::size_t(3 * (b.j - 1)), std::size_t(3 * (b.j - 1) + 1), std::size_t(3 * (b.j - 1) + 2)};
+    // Consistent mass of 1 t/m (axial u, transverse v, rotation dv/dx).
+    const double ml[6][6] = {{l / 3, 0, 0, l / 6, 0, 0},
+                             {0, 13 * l / 35, 11 * l * l / 210, 0, 9 * l / 70, -13 * l * l / 420},
+                             {0, 11 * l * l / 210, l * l * l / 105, 0, 13 * l * l / 420, -l * l * l / 140},
+                             {l / 6, 0, 0, l / 3, 0, 0},
+                             {0, 9 * l / 70, 13 * l * l / 420, 0, 13 * l / 35, -11 * l * l / 210},
+                             {0, -13 * l * l / 420, -l * l * l / 140, 0, -11 * l * l / 210, l * l * l / 105}};
     for (int r = 0; r < 6; ++r)
       for (int cc = 0; cc < 6; ++cc) {
-        double v = 0;
+        double v = 0, w = 0;
         for (int a = 0; a < 6; ++a)
-          for (int d = 0; d < 6; ++d) v += t[a][r] * kl[a][d] * t[d][cc];
+          for (int d = 0; d < 6; ++d) v += t[a][r] * kl[a][d] * t[d][cc], w += t[a][r] * ml[a][d] * t[d][cc];
         K[dofs[r] * n + dofs[cc]] += v;
+        if (coherente) M[dofs[r] * n + dofs[cc]] += w;
       }
     if (coherente) {
       // The consistent load of 1 kN/m along x: axial c, transverse -s.
@@ -123,21 +154,13 @@ Reference STATIQUE(const Structure& s, bool coherente) {
   for (std::size_t i = 0; i < n; ++i)
     if (libre[i]) ll.push_back(i);
   const std::size_t m = ll.size();
-  std::vector<double> a(m * m), x(m);
+  std::vector<double> a(m * m), mff(m * m), b(m);
   for (std::size_t i = 0; i < m; ++i) {
-    x[i] = f[ll[i]];
-    for (std::size_t j = 0; j < m; ++j) a[i * m + j] = K[ll[i] * n + ll[j]];
+    b[i] = f[ll[i]];
+    for (std::size_t j = 0; j < m; ++j) a[i * m + j] = K[ll[i] * n + ll[j]], mff[i * m + j] = M[ll[i] * n + ll[j]];
   }
-  for (std::size_t k = 0; k < m; ++k)  // Gauss, no pivoting (K_ff positive definite)
-    for (std::size_t i = k + 1; i < m; ++i) {
-      const double r = a[i * m + k] / a[k * m + k];
-      for (std::size_t j = k; j < m; ++j) a[i * m + j] -= r * a[k * m + j];
-      x[i] -= r * x[k];
-    }
-  for (std::size_t k = m; k-- > 0;) {
-    for (std::size_t j = k + 1; j < m; ++j) x[k] -= a[k * m + j] * x[j];
-    x[k] /= a[k * m + k];
-  }
+  const std::vector<double> x = RESOUDRE(a, b);
+  const std::vector<double> y = coherente ? RESOUDRE(mff, b) : std::vector<double>(m, 0.0);
   Reference ref;
   ref.u.assign(n, 0.0);
   for (std::size_t i = 0; i < m; ++i) ref.u[ll[i]] = x[i];
@@ -145,6 +168,8 @@ Reference STATIQUE(const Structure& s, bool coherente) {
     double r = 0;
     for (std::size_t j = 0; j < n; ++j) r += K[std::size_t(3 * (ap - 1)) * n + j] * ref.u[j];
     ref.fx_appuis.push_back(r);
+    for (std::size_t i = 0; i < m; ++i) r -= M[std::size_t(3 * (ap - 1)) * n + ll[i]] * y[i];
+    ref.fx_spectre.push_back(r);
   }
   return ref;
 }
@@ -248,7 +273,7 @@ TEST_P(MassesEntrainees, LeSolEntraineToutesLesMasses) {
   for (std::size_t a = 0; a < s.appuis.size(); ++a) {
     double somme = 0;
     for (const auto& e : effets) somme += e[S::SPEC_REACTIONS - 1](int(a) + 1, 1);
-    EXPECT_NEAR(std::abs(somme), std::abs(ref.fx_appuis[a]), 1e-4 * std::abs(ref.fx_appuis[a])) << "spectrum, support " << a + 1;
+    EXPECT_NEAR(std::abs(somme), std::abs(ref.fx_spectre[a]), 1e-4 * std::abs(ref.fx_spectre[a])) << "spectrum, support " << a + 1;
   }
 }
 

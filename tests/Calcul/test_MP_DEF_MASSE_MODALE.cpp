@@ -243,6 +243,42 @@ TEST_F(Masses, BarreDEspaceTroisNatures) {
   EXPECT_EQ(COMPTER(sortie_, "erreur"), 0u) << sortie_;
 }
 
+// A tapered bar of a space frame takes the mass of its own section law:
+// under VARIABLE LINEAIRE Y (and Z) the area varies linearly, the polar
+// inertia as Ix, as the square of a linear function, Ip(xi) = Ip0 (1 -
+// xi / 2)^2 from 8E-4 to 2E-4 over 4 m, rho = 7.85: the torsion terms are
+// rho L Ip0 times int (1 - xi/2)^2 (1 - xi)^2 = 31/120, int (1 - xi/2)^2
+// xi (1 - xi) = 23/240 and int (1 - xi/2)^2 xi^2 = 2/15 (the bar's whole
+// torsional mass 7/12 rho L Ip0, not the 5/8 of a linear Ip); the axial
+// terms of A from 0.04 to 0.02 are rho L (A0/4 + A1/12), rho L (A0 + A1)/12
+// and rho L (A0/12 + A1/4). Lumped on every freedom (DIAGONALE) each end
+// keeps its row's sum.
+TEST_F(Masses, BarreDeSectionVariableSelonSaLoi) {
+  const double L = 4.0, rho = 7.85, ip0 = 8e-4, a0 = 0.04, a1 = 0.02;
+  for (const char* forme : {"Y", "Z"}) {
+    SCOPED_TRACE(forme);
+    fermer_base();
+    const std::string cadre = std::string(
+        "STRUCTURE 2 1 1\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 4. 0. 0.\nBARRE\n1 1 2\n"
+        "CARAC\nVARIABLE LINEAIRE ") + forme +
+        "\n1 ORIGINE SX 0.04 IX 4E-4 IY 4E-4 IZ 4E-4 IP 8E-4 EXTREMITE SX 0.02 IX 1E-4 IY 1E-4 IZ 1E-4 IP 2E-4\n"
+        "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
+        "APPUI\n1 NOEUD 1 DX DY DZ RX RY RZ\n";
+    const S::MASSE_P s = stocker("MASSES\nBARRE 1 MASSES\n", 0, cadre);
+    const double j = rho * L * ip0;
+    EXPECT_NEAR(barre(s, 1, 1, 4, 4, 12), j * 31 / 120, 1e-12);
+    EXPECT_NEAR(barre(s, 1, 1, 4, 10, 12), j * 23 / 240, 1e-12);
+    EXPECT_NEAR(barre(s, 1, 1, 10, 10, 12), j * 2 / 15, 1e-12);
+    EXPECT_NEAR(barre(s, 1, 1, 1, 1, 12), rho * L * (a0 / 4 + a1 / 12), 1e-12);
+    EXPECT_NEAR(barre(s, 1, 1, 1, 7, 12), rho * L * (a0 + a1) / 12, 1e-12);
+    EXPECT_NEAR(barre(s, 1, 1, 7, 7, 12), rho * L * (a0 / 12 + a1 / 4), 1e-12);
+    fermer_base();
+    const S::MASSE_P d = stocker("MASSES\nBARRE 1 DIAGONALE\n", 0, cadre);
+    EXPECT_NEAR(barre(d, 1, 1, 4, 4, 12), j * (31.0 / 120 + 23.0 / 240), 1e-12);
+    EXPECT_NEAR(barre(d, 1, 1, 10, 10, 12), j * (2.0 / 15 + 23.0 / 240), 1e-12);
+  }
+}
+
 // Masses per metre given in the command, lumped on the translations: each
 // end receives L times the integral of its shape function times m(xi).
 // Axially the shapes are 1 - xi and xi; in bending the row sums of the

@@ -61,30 +61,36 @@ TEST_F(PretensionCas, PerteInstantaneeDeduiteUneFois) {
 // beam's N = 1.5e-3 (1370 - L1 (1 - q)) = 1.85649 and the tendon's table
 // 1370 - L1 (1 - q + q^2) = 1235.92 (the last change pending); with the
 // sections 0, 0.5, 1 alone the chord from 0 to 5 m averages the curvature
-// over the transmission length, and N comes out 1 % higher.
+// over the transmission length, and N comes out 1 % higher. The same with a
+// trace cut every centimetre (points closer than a thousandth of the bar to
+// the study sections): the loss does not depend on the cutting.
 TEST_F(PretensionCas, ReleaseLossWithASectionAtTheEndOfEachTransmissionLength) {
   const double Ep = 195000, Ec = 35000, A = 0.18, I = 0.0054, e = 0.2, Ap = 1.5e-3, s0 = 1370;
   const double q = Ep / Ec * Ap * (1 / A + e * e / I), L1 = Ep / Ec * s0 * Ap * (1 / A + e * e / I);
-  std::string d = POUTRE;
-  d.replace(d.find("SECTION RELATIF 0., 0.5, 1."), 27, "SECTION RELATIF 0., 0.1, 0.5, 0.9, 1.");
-  DONNEES("p.qor", d + "PHASAGE 1 'banc puis relachement'\nACTIVER APPUI TOUT\nET ACTIVER BARRE TOUT AGE 28\n"
-                       "PRETENDRE CABLE 1\nRELACHER CABLE 1\nFIN PHASAGE\nEXECUTER PHASAGE\n"
-                       "RESULTATS PHASAGE 1 BARRE TOUT\nRESULTATS PHASAGE 1 CABLE 1 ABSCISSES 5.\nFIN\nFINIR\n");
-  ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
-  const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
-  double N = 0, M = 0, tension = 0;
-  std::istringstream in(lis);
-  // Bar 1 at 5: bar, x, N, Ty, Mz; cable 1 at 5: cable, X, Y, Z, tension,
-  // its variation.
-  for (std::string l; std::getline(in, l);) {
-    std::istringstream c(l);
-    std::vector<double> v;
-    for (double a = 0; c >> a;) v.push_back(a);
-    if (!c.eof() || v.size() < 5 || v[0] != 1 || v[1] != 5) continue;
-    if (v.size() == 5) N = v[2], M = v[4];
-    if (v.size() == 6) tension = v[4];
+  for (const char* pas : {"PASTRACE 0.1", "PASTRACE 0.01"}) {
+    SCOPED_TRACE(pas);
+    std::string d = POUTRE;
+    d.replace(d.find("SECTION RELATIF 0., 0.5, 1."), 27, "SECTION RELATIF 0., 0.1, 0.5, 0.9, 1.");
+    d.replace(d.find("PASTRACE 0.1"), 12, pas);
+    DONNEES("p.qor", d + "PHASAGE 1 'banc puis relachement'\nACTIVER APPUI TOUT\nET ACTIVER BARRE TOUT AGE 28\n"
+                         "PRETENDRE CABLE 1\nRELACHER CABLE 1\nFIN PHASAGE\nEXECUTER PHASAGE\n"
+                         "RESULTATS PHASAGE 1 BARRE TOUT\nRESULTATS PHASAGE 1 CABLE 1 ABSCISSES 5.\nFIN\nFINIR\n");
+    ASSERT_EQ(EXECUTER({"p.qor"}), 0) << sortie_;
+    const std::string lis = essai_qor::LIRE(dir_ / "p.lis");
+    double N = 0, M = 0, tension = 0;
+    std::istringstream in(lis);
+    // Bar 1 at 5: bar, x, N, Ty, Mz; cable 1 at 5: cable, X, Y, Z, tension,
+    // its variation.
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream c(l);
+      std::vector<double> v;
+      for (double a = 0; c >> a;) v.push_back(a);
+      if (!c.eof() || v.size() < 5 || v[0] != 1 || v[1] != 5) continue;
+      if (v.size() == 5) N = v[2], M = v[4];
+      if (v.size() == 6) tension = v[4];
+    }
+    EXPECT_NEAR(N, Ap * (s0 - L1 * (1 - q)), 1e-4);
+    EXPECT_NEAR(M, e * Ap * (s0 - L1 * (1 - q)), 1e-5);
+    EXPECT_NEAR(tension, s0 - L1 * (1 - q + q * q), 0.05);
   }
-  EXPECT_NEAR(N, Ap * (s0 - L1 * (1 - q)), 1e-4);
-  EXPECT_NEAR(M, e * Ap * (s0 - L1 * (1 - q)), 1e-5);
-  EXPECT_NEAR(tension, s0 - L1 * (1 - q + q * q), 0.05);
 }

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "../Exemples/ModesDenses.hpp"
 #include "Dynamique/MOD_TABMODS_MODE_PROPRE_BD_MOD.hpp"
 #include "Dynamique/SP1_SPECTRE_MOD.hpp"
 #include "Dynamique/TABSPEC_SPECTRE_BD_MOD.hpp"
@@ -209,6 +210,181 @@ TEST_F(SpectreProgramme, ExemplePontTroisTravees) {
   EXPECT_EQ(cas, (std::vector<std::int32_t>{10, 11, 12}));
 }
 
+// The shipped bridge (examples/spectre.qor) written here as a dense frame:
+// deck of ten 10 m bars (A 6, IX 8, IY 5, IZ 40, IP 45), piers of 8 m (A 4,
+// IX 2.2, IY 1.3, IZ 1.3, IP 2.6) clamped at their feet, abutments holding
+// DY DZ RX; E 3.5E7, nu 0.2, 2.5 t/m3. Its twelve lowest modes, each mode's
+// participation phi' M r_y over the whole mass matrix, and the transverse
+// spectral case 12: the EN 1998-1 type 1 spectrum (ag 2.45, S 1.2, TB 0.15,
+// TC 0.5, TD 2, 5 %) as the program tabulates it every 0.01 s, a mode's
+// reactions those of its inertia forces w^2 q M phi (q = Gamma Sa / w^2)
+// applied as a static load, the modes combined by CQC. Three bar-mass
+// models, each against its own dense model: consistent (MASSES), lumped on
+// the translations (no word) and lumped on every freedom (DIAGONALE). The
+// deck's torsional inertia rho IP, which only the first and the last carry,
+// twists the deck under the piers' rotation: the abutments' Mx of the
+// lumped-on-translations model stays 14 % below the others however the
+// bars are cut.
+namespace pont_dense {
+
+using modes_denses::Mat;
+enum class Masses { COHERENTES, TRANSLATIONS, DIAGONALE };
+
+ossature_dense::Ossature pont() {
+  ossature_dense::Ossature o;
+  for (int k = 0; k <= 10; ++k) o.ajouter_noeud({10.0 * k, 0.0, 0.0});
+  o.ajouter_noeud({30.0, 0.0, -8.0});
+  o.ajouter_noeud({70.0, 0.0, -8.0});
+  const double E = 3.5e7, G = E / 2.4;
+  for (int k = 0; k < 10; ++k) o.barres.push_back({k, k + 1, E, G, 6.0, 8.0, 5.0, 40.0});
+  o.barres.push_back({11, 3, E, G, 4.0, 2.2, 1.3, 1.3});
+  o.barres.push_back({12, 7, E, G, 4.0, 2.2, 1.3, 1.3});
+  for (int n : {0, 10}) o.bloque[std::size_t(n)] = {false, true, true, true, false, false};
+  for (int n : {11, 12}) o.bloque[std::size_t(n)] = {true, true, true, true, true, true};
+  return o;
+}
+
+Mat masse(const ossature_dense::Ossature& o, Masses modele) {
+  const double rho = 2.5;
+  Mat M(6 * o.noeuds.size(), std::vector<double>(6 * o.noeuds.size(), 0.0));
+  for (std::size_t k = 0; k < o.barres.size(); ++k) {
+    const auto& b = o.barres[k];
+    const double L = o.longueur(b), ip = k < 10 ? 45.0 : 2.6;
+    Mat m = modes_denses::masse_coherente_locale(rho * b.A, rho * ip, L);
+    if (modele != Masses::COHERENTES) {
+      // Each freedom's row summed over its own freedom at both ends (the
+      // rotations of the translations-only model left without mass).
+      Mat d(12, std::vector<double>(12, 0.0));
+      for (std::size_t k = 0; k < 6; ++k) {
+        if (modele == Masses::TRANSLATIONS && k >= 3) continue;
+        d[k][k] = m[k][k] + m[k + 6][k];
+        d[k + 6][k + 6] = m[k + 6][k + 6] + m[k][k + 6];
+      }
+      m = d;
+    }
+    modes_denses::assembler_masse(o, b, m, M);
+  }
+  return M;
+}
+
+// EN 1998-1 type 1, soil B, tabulated every 0.01 s to 4 s and interpolated.
+double sa(double T) {
+  const auto se = [](double t) {
+    const double a = 2.45 * 1.2;
+    if (t <= 0.15) return a * (1 + t / 0.15 * 1.5);
+    if (t <= 0.5) return 2.5 * a;
+    if (t <= 2.0) return 2.5 * a * 0.5 / t;
+    return 2.5 * a * 0.5 * 2.0 / (t * t);
+  };
+  const int k = int(T / 0.01);
+  const double t0 = 0.01 * k, t1 = 0.01 * (k + 1);
+  return se(t0) + (se(t1) - se(t0)) * (T - t0) / (t1 - t0);
+}
+
+struct Reference {
+  std::vector<double> periodes, gamma_y;
+  double mx_culee = 0.0, fy_pile = 0.0;
+};
+
+Reference calculer(Masses modele, std::size_t nb_modes) {
+  const auto o = pont();
+  const Mat K = modes_denses::rigidite(o), M = masse(o, modele);
+  const auto f = modes_denses::libres(o);
+  const std::size_t n = K.size();
+  std::vector<std::size_t> massees(f.size());
+  std::iota(massees.begin(), massees.end(), std::size_t(0));
+  modes_denses::Paires p;
+  if (modele == Masses::TRANSLATIONS) {
+    auto c = modes_denses::generalise_condense(modes_denses::extraire(K, f), modes_denses::extraire(M, f));
+    p = std::move(c.paires);
+    massees = c.masses;
+  } else {
+    p = modes_denses::generalise(modes_denses::extraire(K, f), modes_denses::extraire(M, f));
+  }
+  const Mat Kff = modes_denses::extraire(K, f);
+  Reference r;
+  std::vector<double> mx, fy, w;
+  for (std::size_t i = 0; i < nb_modes; ++i) {
+    std::vector<double> phi(n, 0.0);
+    for (std::size_t k = 0; k < massees.size(); ++k) phi[f[massees[k]]] = p.x[i][k];
+    std::vector<double> mphi(n, 0.0);
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = 0; b < n; ++b) mphi[a] += M[a][b] * phi[b];
+    double gamma = 0.0;
+    for (std::size_t nd = 0; nd < o.noeuds.size(); ++nd) gamma += mphi[6 * nd + 1];
+    const double w2 = p.lambda[i], T = 2 * std::numbers::pi / std::sqrt(w2), q = gamma * sa(T) / w2;
+    // The inertia forces as a static load; the supports take K_sf u_f - F_s.
+    std::vector<double> F(n), Ff(f.size());
+    for (std::size_t a = 0; a < n; ++a) F[a] = w2 * q * mphi[a];
+    for (std::size_t a = 0; a < f.size(); ++a) Ff[a] = F[f[a]];
+    const auto uf = ossature_dense::resoudre(Kff, Ff);
+    const auto reaction = [&](std::size_t ddl) {
+      double s = -F[ddl];
+      for (std::size_t a = 0; a < f.size(); ++a) s += K[ddl][f[a]] * uf[a];
+      return s;
+    };
+    r.periodes.push_back(T);
+    r.gamma_y.push_back(std::abs(gamma));
+    mx.push_back(reaction(3));           // abutment at node 1, Mx
+    fy.push_back(reaction(6 * 11 + 1));  // foot of the pier under node 4, Fy
+    w.push_back(std::sqrt(w2));
+  }
+  const auto cqc = [&](const std::vector<double>& e) {
+    const double x = 0.05;
+    double s = 0.0;
+    for (std::size_t i = 0; i < nb_modes; ++i)
+      for (std::size_t j = 0; j < nb_modes; ++j) {
+        const double rr = w[j] / w[i];
+        const double rho = 8 * x * x * (1 + rr) * std::pow(rr, 1.5) /
+                           ((1 - rr * rr) * (1 - rr * rr) + 4 * x * x * rr * (1 + rr) * (1 + rr));
+        s += rho * e[i] * e[j];
+      }
+    return std::sqrt(s);
+  };
+  r.mx_culee = cqc(mx);
+  r.fy_pile = cqc(fy);
+  return r;
+}
+
+}  // namespace pont_dense
+
+TEST_F(SpectreProgramme, PontTroisTraveesContreSonModeleDenseSelonLesMasses) {
+  std::ifstream f(std::string(QOR_SOURCE_DIR) + "/examples/spectre.qor");
+  std::stringstream t;
+  t << f.rdbuf();
+  const std::string exemple = t.str();
+  const std::string mot = "BARRE TOUT MASSES\n";
+  ASSERT_NE(exemple.find(mot), std::string::npos);
+  using pont_dense::Masses;
+  const std::array<std::pair<Masses, std::string>, 3> modeles = {
+      {{Masses::COHERENTES, mot}, {Masses::TRANSLATIONS, "BARRE TOUT\n"}, {Masses::DIAGONALE, "BARRE TOUT DIAGONALE\n"}}};
+  std::array<double, 3> mx{};
+  for (std::size_t m = 0; m < modeles.size(); ++m) {
+    SCOPED_TRACE(modeles[m].second);
+    std::string d = exemple;
+    d.replace(d.find(mot), mot.size(), modeles[m].second);
+    DONNEES("spectre.qor", d);
+    ASSERT_EQ(EXECUTER({"spectre.qor"}), 0) << sortie_;
+    ouvrir_base();
+    const auto modes = modes_stockes().MODES;
+    ASSERT_EQ(modes.size(), 12u);
+    const pont_dense::Reference ref = pont_dense::calculer(modeles[m].first, 12);
+    // The rigid supports' stiff springs leave the structure 1E-5 softer.
+    for (std::size_t i = 0; i < 12; ++i) {
+      SCOPED_TRACE(i + 1);
+      EXPECT_NEAR(modes[i].PERIODE, ref.periodes[i], 2e-5 * ref.periodes[i]);
+      EXPECT_NEAR(std::abs(modes[i].ALPHAK[1]), ref.gamma_y[i], 1e-4 * ref.gamma_y[0]);
+    }
+    const S::Tableau r12 = combine(12, S::SPEC_REACTIONS);
+    EXPECT_NEAR(r12(1, 4), ref.mx_culee, 1e-4 * ref.mx_culee);
+    EXPECT_NEAR(r12(3, 2), ref.fy_pile, 1e-4 * ref.fy_pile);
+    mx[m] = ref.mx_culee;
+    fermer_base();
+  }
+  EXPECT_LT(mx[1], 0.9 * mx[0]);
+  EXPECT_NEAR(mx[2], mx[0], 0.02 * mx[0]);
+}
+
 // The command: a row inherits the accelerations its line does not give; an
 // EN spectrum with its horizontal part only is refused (1201) and not
 // stored. A period beyond the table takes the last row's acceleration, with
@@ -393,6 +569,59 @@ TEST_F(SpectreProgramme, MassesModalesEtEffortTranchantALaBase) {
   double u = 0;
   for (const auto& [m, a] : {std::pair{10.0, 2.0}, {20.0, 4.0}, {30.0, 6.0}}) u += m * SA * a * a * (3 * 6 - a) / (6 * EI);
   EXPECT_NEAR(std::abs(combine(4, S::SPEC_DEPLA_NOEUDS)(4, 1)), u, 1e-6 * u);
+}
+
+// Each mode's support reactions balance its inertia forces w^2 q M phi over
+// the whole mass matrix: the base shear of mode i is its modal mass times
+// the spectral acceleration, Gamma_i^2 Sa, with consistent bar masses as
+// with lumped ones (the inertia that a consistent mass puts on a supported
+// end goes to its support). A simply supported beam of 10 m, 1 t/m, in 1,
+// 2 and 4 bars, under a flat spectrum of 1 m/s2 across. By hand in one
+// consistent bar: the first mode turns the ends by theta and -theta
+// (M phi = m L^3 theta / 60 (1, -1); phi' M phi = 1 gives theta^2 =
+// 30 / m L^3) and Gamma = theta m L^2 / 6 through the terms 11 m L^2 / 210
+// and 13 m L^2 / 420 that couple the ends' rotations to their supported
+// deflections: Gamma^2 = 5 m L / 6, 25/6 kN at each support, where the
+// stiffness alone (the shear of equal and opposite end rotations) gives 0.
+TEST_F(SpectreProgramme, ReactionsDUnModeEquilibrentSesForcesDInertie) {
+  for (const bool coherente : {true, false})
+    for (const int nb : {1, 2, 4}) {
+      if (!coherente && nb == 1) continue;  // no mass across: nothing to balance
+      SCOPED_TRACE(std::string(coherente ? "consistent, " : "lumped, ") + std::to_string(nb) + " bars");
+      std::ostringstream d;
+      d << "STRUCTURE " << nb + 1 << ' ' << nb << " 2\nOPTIONS PLAN\nNBPTE " << 2 * nb << "\nNOEUD\n";
+      for (int n = 0; n <= nb; ++n) d << n + 1 << ' ' << 10.0 * n / nb << " 0.\n";
+      d << "BARRE\n";
+      for (int b = 1; b <= nb; ++b) d << b << ' ' << b << ' ' << b + 1 << '\n';
+      d << "CARAC\nTOUT SX 1. IZ 0.1\nMATERIAU 1 'M'\nYOUNG 3E7 POISSON 0.2 POIDSVOL 1. ACCELERATION 1.\n"
+           "MATERIAUX\nTOUT MATERIAU 1\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD "
+        << nb + 1 << " DY\nSECTIONS\n  EFFORT DEPLA TOUT\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT"
+        << (coherente ? " MASSES" : "") << "\nAMORTISSEMENT 1 MODE TOUT TAUX 0.05\nEXECUTER MODE 2\n"
+        << "SPECTRE 1 ACCELERATIONS\n  PERIODE 0 AX 0 AY 1\n  PERIODE 20 AX 0 AY 1\n"
+           "SPECTRE 10 CQC SPECTRE 1 VALEUR X 0. Y 1. QUADRATIQUE\nEXECUTER SPECT\nFINIR\n";
+      DONNEES("f.qor", d.str());
+      ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+      ouvrir_base();
+      const auto modes = modes_stockes().MODES;
+      std::vector<S::EffetsSpectre> effets;
+      bool trouve = false;
+      int ier = 0;
+      S::SPEC_TABSPEC_MODE_LIRE_EN_BD(effets, 10, S::SPEC_REACTIONS, trouve, ier);
+      ASSERT_TRUE(trouve && ier == 0);
+      ASSERT_EQ(effets.size(), modes.size());
+      for (std::size_t i = 0; i < modes.size(); ++i) {
+        SCOPED_TRACE("mode " + std::to_string(i + 1));
+        const double masse = modes[i].ALPHAK[1] * modes[i].ALPHAK[1] * modes[i].PSI_M_PSI;
+        const S::Tableau& r = effets[i][S::SPEC_REACTIONS - 1];
+        EXPECT_NEAR(std::abs(r(1, 2) + r(2, 2)), masse, 1e-4 * 10.0);
+        if (coherente && nb == 1 && i == 0) {
+          EXPECT_NEAR(masse, 50.0 / 6, 1e-6 * 10.0);
+          EXPECT_NEAR(std::abs(r(1, 2)), 25.0 / 6, 1e-4 * 10.0);
+          EXPECT_NEAR(std::abs(r(2, 2)), 25.0 / 6, 1e-4 * 10.0);
+        }
+      }
+      fermer_base();
+    }
 }
 
 // Generalised stresses of the spectral cases, and one mode listed. On the

@@ -780,6 +780,82 @@ TEST_F(TemporelProgramme, ADynamicConvoyMayNameAConvoyDefinedAfterIt) {
   }
 }
 
+// A bar carrying an axle has, at its ends, the forces of the axle it
+// carries. The deck of two bars of 5 m (numbered 11 and 12) rests on a
+// support at each of its three nodes, so the axle's shares go straight
+// into the supports and the deck does not move: each bar's end forces are
+// those of a simply supported span under the part of the footprint it
+// carries. One axle of 100 kN, its footprint 0.6 m long, at 1 m/s: at t
+// its load is uniform over [t - 0.6, t] along the deck (what lies before
+// the deck is not yet on it). A part of resultant R at a from the bar's
+// origin (L = 5), of component c R in the bar's axes: c R (1 - a / L) just
+// after the origin, -c R a / L just before the end (the action of the
+// origin side on the end side), no moment at either end; nothing on a bar
+// the axle is not on. At 5.5 s the footprint straddles the middle node.
+// The plane frame loads along -Y (Ty), the space frame along -Z (Tz), the
+// deck rising at 3 in 4 along -Y: 0.6 of the weight along its axis (N),
+// 0.8 across it (Ty).
+TEST_F(TemporelProgramme, ABarCarryingAnAxleHasItsForces) {
+  struct Cas {
+    const char* nom;
+    std::string structure, axes;
+    int ndl;
+    std::vector<std::pair<int, double>> forces;  // component, its share of the weight
+    int moment;
+    std::string masses = "";  // beside the bars' (the rising deck's nodes are all held)
+  };
+  const std::string suite =
+      "MATERIAU 1 'ACIER'\nYOUNG 2.1E8 POISSON 0.3 POIDSVOL 78.5 ACCELERATION 10.\nMATERIAUX\nTOUT MATERIAU 1\n"
+      "SECTIONS\n  EFFORT DEPLA 11 A 12\n  SECTION RELATIF 0, 1\nMASSES\nBARRE TOUT\n";
+  const std::vector<Cas> cas = {
+      {"plane frame",
+       "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\nBARRE\n11 1 2\n12 2 3\n"
+       "CARAC\nTOUT SX 0.01 IZ 8E-5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DY\n3 NOEUD 3 DY\n",
+       "FY -1", 3, {{1, 0.0}, {2, 1.0}}, 3},
+      {"space frame",
+       "STRUCTURE 3 2 3\nOPTIONS ESPACE\nNBPTE 10\nNOEUD\n1 0. 0. 0.\n2 5. 0. 0.\n3 10. 0. 0.\nBARRE\n11 1 2\n12 2 3\n"
+       "CARAC\nTOUT SX 0.01 IX 1E-4 IY 8E-5 IZ 2E-5 IP 1E-4\n"
+       "APPUI\n1 NOEUD 1 DX DY DZ RX\n2 NOEUD 2 DZ\n3 NOEUD 3 DY DZ\n",
+       "FZ -1", 6, {{1, 0.0}, {2, 0.0}, {3, 1.0}}, 5},
+      {"rising deck",
+       "STRUCTURE 3 2 3\nOPTIONS PLAN\nNBPTE 10\nNOEUD\n1 0. 0.\n2 4. 3.\n3 8. 6.\nBARRE\n11 1 2\n12 2 3\n"
+       "CARAC\nTOUT SX 0.01 IZ 8E-5\nAPPUI\n1 NOEUD 1 DX DY\n2 NOEUD 2 DX DY\n3 NOEUD 3 DX DY\n",
+       "FY -1", 3, {{1, 0.6}, {2, 0.8}}, 3, "NOEUD 2 DIAGONALE 0. 0. 1.\n"},
+  };
+  constexpr double P = 100.0, IMPACT = 0.6, LB = 5.0, V = 1.0, DT_C = 0.5;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"BASEIND", "BASEDAT"}) std::filesystem::remove(dir_ / f);
+    DONNEES("f.qor", c.structure + suite + c.masses + "TABLIER\nBARRE 11 A 12\nCONVOI 1 'essieu'\nAXES GLOBAL " + c.axes +
+                         "\nESSIEUX\n1 ABSCISSE 0. POIDS 100. CONTACT 0.6 0.6 DECALAGES 0\n"
+                         "DYNAMIQUE CONVOI 1 'lent'\nCONVOI 1 VITESSES 1. PASTEMPS 0.5\nEXECUTER DYNAMIQUE CONVOI 1\n"
+                         "FINIR\n");
+    ASSERT_EQ(EXECUTER({"f.qor"}), 0) << sortie_;
+    ouvrir_base();
+    for (int p = 1; p <= 21; ++p) {
+      SCOPED_TRACE(p);
+      const double t = (p - 1) * DT_C, u = std::max(V * t - IMPACT, 0.0), w = V * t;
+      const auto f = PAS(TG::EFF_FORCE_B, p);
+      ASSERT_TRUE(f.TAB_FORCE_B);
+      for (int b = 1; b <= 2; ++b) {
+        SCOPED_TRACE(b);
+        const double x0 = LB * (b - 1), a1 = std::max(u, x0), a2 = std::min(w, x0 + LB);
+        const double R = a2 > a1 ? P * (a2 - a1) / IMPACT : 0.0, a = (a1 + a2) / 2 - x0;
+        const int row = c.ndl * (b - 1);
+        // (the supports' stiff springs let the nodes move by some P / 1.5E11:
+        // 1E-5 of P along a bar's axis)
+        for (const auto& [k, part] : c.forces) {
+          EXPECT_NEAR((*f.TAB_FORCE_B)(row + k, 1, 1), part * R * (1 - a / LB), 1e-3) << k;
+          EXPECT_NEAR((*f.TAB_FORCE_B)(row + k, 2, 1), -part * R * a / LB, 1e-3) << k;
+        }
+        EXPECT_NEAR((*f.TAB_FORCE_B)(row + c.moment, 1, 1), 0.0, 1e-5);
+        EXPECT_NEAR((*f.TAB_FORCE_B)(row + c.moment, 2, 1), 0.0, 1e-5);
+      }
+    }
+    fermer_base();
+  }
+}
+
 // The room a step takes: the column (2 nodes of 3 equations, one bar, one
 // support, no generalised stress) writes kinds 7 and 8 (u, v, a and K u,
 // C v, M a: 36 reals each), 1 (3 reactions x 3 passes), 2, 3, 9 and 10

@@ -765,3 +765,47 @@ TEST(UTI_LI_PLACEMENT, EntreLesPositionsDUneGrille) {
     }
   }
 }
+
+// The middle of a flat top, against its ends by hand: a trapezoid flat on
+// [0.15, 0.65] (middle 0.4) from a position inside it and from either of
+// its ends, the same top cut by the positions allowed at 0.5 (middle
+// 0.325), a top of 10 m walked at a step of 0.05 (middle 2), a tent and a
+// parabola (no top: the position and value kept to the bit, in a reading
+// or two), and two tops a dip narrower than the step apart (the middle of
+// the stretch walked over falls in the dip: the position kept).
+TEST(UTI_LI_PLACEMENT, LeMilieuDUnPalier) {
+  const auto trapeze = [](double x) { return 5.0 - std::max(0.0, std::abs(x - 0.4) - 0.25); };
+  const auto long_palier = [](double x) { return 3.0 - std::max(0.0, std::abs(x - 2.0) - 5.0); };
+  const auto creux = [](double x) { return x > 0.3 && x < 0.32 ? 1.0 : 2.0 - std::max(0.0, std::abs(x - 0.31) - 0.31); };
+  struct Cas {
+    const char* nom;
+    std::function<double(double)> F;
+    double A, B, X;
+    double x;  // by hand
+    int nb_max;
+  };
+  const double p = 0.05, tol = 1e-6 * p;
+  const std::vector<Cas> cas = {
+      {"inside the top", trapeze, -1.0, 2.0, 0.5, 0.4, 200},
+      {"on its left end", trapeze, -1.0, 2.0, 0.15, 0.4, 200},
+      {"on its right end", trapeze, -1.0, 2.0, 0.65, 0.4, 200},
+      {"cut by the positions allowed", trapeze, -1.0, 0.5, 0.2, 0.325, 200},
+      {"a long top", long_palier, -10.0, 12.0, 0.0, 2.0, 600},
+      {"a tent", [](double x) { return 2 - std::abs(x - 0.3); }, 0.0, 1.0, 0.3, 0.3, 2},
+      {"a parabola", [](double x) { return 1 - (x - 0.25) * (x - 0.25); }, 0.0, 1.0, 0.25, 0.25, 2},
+      {"two tops a dip apart", creux, -1.0, 2.0, 0.1, 0.1, 200},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const double fx = c.F(c.X);
+    const UTI_T_AFFINAGE r = UTI_LI_MILIEU_PALIER(c.F, c.A, c.B, c.X, fx, p, tol);
+    EXPECT_NEAR(r.X, c.x, 2 * tol);
+    EXPECT_EQ(r.F, c.F(r.X));
+    EXPECT_GE(r.F, fx - UTI_LI_TOL_EGALITE * std::abs(fx));
+    EXPECT_LE(r.NB_VALEURS, c.nb_max);
+    if (c.x == c.X) {
+      EXPECT_EQ(r.X, c.X);
+      EXPECT_EQ(r.F, fx);
+    }
+  }
+}

@@ -430,3 +430,53 @@ TEST(Tim1Resol, FacteurDeRelaxationBorne) {
     EXPECT_LE(omega, TIM1_OMEGA_MAX * (1 + 1e-12));
   }
 }
+
+// ---- the loads a bar carries, at its sections ---------------------------------------------
+
+// A load of 100 carried to its bar's nodes by the lever rule, on a bar of
+// L = 5 at a = 1.5 (g = 0.3): at a section X the bar's part is that of the
+// simply supported span, R1 = 70 at the origin, R2 = 30 at the end. The
+// kernel's convention is the action of the origin side on the end side:
+// the transverse force is R1 left of the load, R1 - P = -30 right of it
+// (the load at X itself on the side asked); the bending moment is the
+// span's, R1 X left of the load and R2 (L - X) right of it, which the
+// right-hand rule gives about z opposite to it for a load along -y and
+// as it is about y for a load along -z; a load along -x is pushed into the
+// bar by R1 before it (the origin side pushes on the end side), pulled by
+// R2 after it; no moment at the bar's two ends.
+TEST(Tim1Resol, UneChargeSurLaBarreDonneLesEffortsDeLaTraveeSimple) {
+  constexpr double L = 5.0, G = 0.3, P = 100.0, R1 = 70.0, R2 = 30.0;
+  struct Cas {
+    double X;
+    bool apres;
+    double V, M;  // the span's shear (sum of the forces on the left, up) and sagging moment
+  };
+  const std::vector<Cas> cas = {{0.0, true, R1, 0.0},        {1.0, true, R1, R1 * 1.0},
+                                {1.5, true, R1 - P, R1 * 1.5}, {1.5, false, R1, R1 * 1.5},
+                                {2.5, false, R1 - P, R2 * 2.5}, {5.0, false, R1 - P, 0.0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.X);
+    SCOPED_TRACE(c.apres);
+    std::array<double, 3> plan{};
+    TIM1_EFFETS_CHARGES_LEVIER(3, L, c.X, c.apres, std::vector<ChargeBarre>{{1, G, {0.0, -P, 0.0}}}, plan);
+    EXPECT_NEAR(plan[0], 0.0, 1e-12);
+    EXPECT_NEAR(plan[1], c.V, 1e-12);
+    EXPECT_NEAR(plan[2], -c.M, 1e-12);
+    std::array<double, 6> espace{};
+    TIM1_EFFETS_CHARGES_LEVIER(6, L, c.X, c.apres, std::vector<ChargeBarre>{{1, G, {0.0, 0.0, -P, 0, 0, 0}}},
+                               espace);
+    for (int i : {0, 1, 3, 5}) EXPECT_NEAR(espace[std::size_t(i)], 0.0, 1e-12) << i;
+    EXPECT_NEAR(espace[2], c.V, 1e-12);
+    EXPECT_NEAR(espace[4], c.M, 1e-12);
+    std::array<double, 3> axial{};
+    TIM1_EFFETS_CHARGES_LEVIER(3, L, c.X, c.apres, std::vector<ChargeBarre>{{1, G, {-P, 0.0, 0.0}}}, axial);
+    EXPECT_NEAR(axial[0], c.V, 1e-12);
+    EXPECT_NEAR(axial[2], 0.0, 1e-12);
+  }
+  // Two loads add; a couple goes to the ends by the same shares.
+  std::array<double, 3> deux{};
+  const std::vector<ChargeBarre> charges = {{1, G, {0.0, -P, 0.0}}, {1, 0.8, {0.0, 0.0, 10.0}}};
+  TIM1_EFFETS_CHARGES_LEVIER(3, L, 2.5, true, charges, deux);
+  EXPECT_NEAR(deux[1], R1 - P, 1e-12);
+  EXPECT_NEAR(deux[2], -R2 * 2.5 + 0.8 * 10.0 - 10.0, 1e-12);
+}

@@ -188,11 +188,13 @@ TEST(Debutant, CableRentreeAuDelaDuFrottementInverse) {
 
 // A symmetric cable over a pier, tensioned from one end: its tension follows
 // P0 e^(-(mu theta + psi s)) from point to point of its cutting, and the
-// point over the pier gives half its force to the pier's node, so that N
-// steps there by half the difference of the mean tensions of the point's
-// two pieces, 0.5 P sh(mu beta + psi l): a fifth of it when the step is a
-// fifth (the hand values of the file's header).
-TEST(Debutant, CableSurPileSautDeNSelonLePasDuTrace) {
+// point over the pier acts as on an undivided beam, spread over half a piece
+// each side of the pier's node, each bar taking its own side: N does not
+// step at the node, and is there, on both bars, the mean of the forces of
+// the point's two pieces along their chords, P (1 + ch e) / 2 cos a (e = mu
+// beta + psi l the friction exponent of a piece), whatever the step (the
+// hand values of the file's header).
+TEST(Debutant, CableSurPileNContinuAuNoeudQuelQueSoitLePas) {
   const double P0 = 1488. * 0.0018, mu = 0.18, psi = 0.002, a = std::atan(0.05);
   const double corde = std::sqrt(1 + 0.025 * 0.025);  // the half curve over the pier
   const double s = 11. * std::sqrt(1 + 0.05 * 0.05) + corde;
@@ -200,23 +202,20 @@ TEST(Debutant, CableSurPileSautDeNSelonLePasDuTrace) {
   const struct {
     const char* pas;
     int morceaux;  // pieces of the half curve
-    double cosinus;  // of the pieces' chords
-    double tolerance;  // the listing's five digits against the step
-  } cas[] = {{"PASTRACE 0.25\n", 1, 1 / corde, 0.01}, {"PASTRACE 0.05\n", 5, 1.0, 0.05}};
+    double cosinus;  // of the chords of the pieces beside the pier
+  } cas[] = {{"PASTRACE 0.25\n", 1, 1 / corde}, {"PASTRACE 0.05\n", 5, 1.0}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pas);
     const Passage r = executer("cable_pastrace", {{"PASTRACE 0.25\n", c.pas}});
     sans_message(r);
     const auto blocs = listing_resultats::lire(r.listing);
     ASSERT_TRUE(blocs.count("C1")) << r.listing;
-    const auto* gauche = blocs.at("C1").section(1, 19.9);
+    const auto* gauche = blocs.at("C1").section(1, 20.0);
     const auto* droite = blocs.at("C1").section(2, 0.0);
     ASSERT_TRUE(gauche && droite) << r.listing;
+    EXPECT_EQ(gauche->v[0], droite->v[0]) << "N steps at the pier's node";
     const double e = mu * a / c.morceaux + psi * corde / c.morceaux;
-    const double saut = 0.5 * P * std::sinh(e) * c.cosinus;
-    PRES(gauche->v[0] - droite->v[0], saut, c.tolerance);
-    // Past the node, the mean of the point's two pieces along their chords.
-    PRES(droite->v[0], P * c.cosinus, 1e-4);
+    PRES(droite->v[0], P * (1 + std::cosh(e)) / 2 * c.cosinus, 1e-4);
     // The tension at the pier point, by the friction law.
     const std::vector<double> t = ligne(r.listing, "Cable       X", {"1"});
     ASSERT_EQ(t.size(), 4u) << r.listing;
@@ -874,8 +873,10 @@ TEST(Debutant, PoutreAuFeuSurTroisFaces) {
 // PostScript file. Self weight by the three-moment equation; the
 // prestress's hyperstatic reactions by compatibility on the 100 m simple
 // beam under the isostatic moment P e(x) of the header's parabolas (the
-// trace through the given points and tangents follows them within 0.3 %);
-// the tension at mid-length after friction and draw-in.
+// trace through the given points and tangents follows them within 0.3 %),
+// less, at the cable's points on the pier's node and at mid-length, the
+// F l / 8 their force F takes off the moment there, spread over half a
+// piece l each side; the tension at mid-length after friction and draw-in.
 TEST(Debutant, TablierPrecontraintEnregistreRouvertEtDessine) {
   const fs::path d = dossier("tablier");
   const Passage a = lancer(d, "tablier_precontraint", "");
@@ -906,8 +907,13 @@ TEST(Debutant, TablierPrecontraintEnregistreRouvertEtDessine) {
   const std::vector<double> p_milieu = ligne(a.listing, cas[1].titre, {"10", "5.000"});
   ASSERT_EQ(p_pile.size(), 3u) << a.listing;
   ASSERT_EQ(p_milieu.size(), 3u) << a.listing;
-  PRES(p_pile[2], -8674.0, 3e-3);
-  PRES(p_milieu[2], 5438.0, 3e-3);
+  // The default step cuts 26 to 34 m in pieces of 1 m, 34 to 66 m in pieces
+  // of 16 / 13 m; F = P (a0 + a1), a0 and a1 the slopes of the point's chords
+  // (the parabolas' coefficients times l).
+  const double P = 4 * 0.0018 * 1.4e6, l_pile = 1.0, l_milieu = 16.0 / 13.0;
+  const double F_pile = P * (0.019444 + 0.0175) * l_pile, F_milieu = 2 * P * 0.004375 * l_milieu;
+  PRES(p_pile[2], -8674.0 + F_pile * l_pile / 8, 3e-3);
+  PRES(p_milieu[2], 5438.0 - F_milieu * l_milieu / 8, 3e-3);
   const std::vector<double> milieu = ligne(a.listing, "Cable       X", {"1", "50.000"});
   ASSERT_EQ(milieu.size(), 3u) << a.listing;
   PRES(milieu[2], 1.4e6 * std::exp(-(0.18 * (std::atan(2. / 15) + 2 * std::atan(7. / 45) + 2 * std::atan(0.14)) +

@@ -117,6 +117,47 @@ TEST(QOR_C2_VAR_LIN, TaperedCantileverAgainstQuadrature) {
   }
 }
 
+// A space bar's bending in x-y (group 2: Iz, Sy) owes nothing to Iy: the
+// 10 m pier of Iz 2 to 0.25 under VARIABLE LINEAIRE Y keeps the same
+// flexibility, to the bit, with Iy constant at 1 or going from 1000 to
+// 0.001, and its a2 is the cantilever's tip flexibility int (L - x)^2 / EI
+// (9.0863E-6 m/kN by the closed form of the cubic law).
+TEST(QOR_C2_VAR_LIN, SpaceBendingPlanesIndependent) {
+  const double L = 10.0;
+  std::array<double, 8> premiers{};
+  for (const std::vector<double> iy : {std::vector<double>{1, 1}, std::vector<double>{1000, 0.001}}) {
+    SCOPED_TRACE(iy[1]);
+    const LOI_BARRE b = Barre(310, 200, L, {4, 2}, {0, 0}, {2, 0.25}, iy, {1, 1});
+    std::array<double, 8> c{};
+    C2_VAR_L_CALC_ABCD_SP(b, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], nullptr);
+    if (iy[1] == 1) premiers = c;
+    for (int k = 4; k < 8; ++k) EXPECT_EQ(c[std::size_t(k)], premiers[std::size_t(k)]) << k;
+    const auto EI = [&](double x) { return E * Loi(2, 0.25, 3, x, L); };
+    EXPECT_NEAR(c[4] * L * L, Quadrature([&](double x) { return (L - x) * (L - x) / EI(x); }, 0, L),
+                1e-12 * c[4] * L * L);
+    EXPECT_NEAR(c[4] * L * L * 1000, 9.0863e-3, 1e-7);
+  }
+}
+
+// The law's value inside the bar, by characteristic (1..7: Sx Sy Sz Ix Iy Iz
+// Ip) and form: at mid-length the depth is the mean of the ends, Iz from 2
+// to 0.25 is 2 (3/4)^3 under form 200 and the straight line under 300 (its
+// depth along z), Ip from 8E-4 to 2E-4 goes as Ix, 8E-4 (3/4)^2, and an end
+// at 0 leaves the straight line.
+TEST(QOR_C2_VAR_LIN, ValueOfTheLawInsideTheBar) {
+  struct Cas {
+    int forme, position;
+    double v0, v1, u, attendu;
+  } cas[] = {
+      {200, 6, 2, 0.25, 0.5, 2 * 0.421875}, {300, 6, 2, 0.25, 0.5, 1.125},  {200, 5, 2, 0.25, 0.5, 1.125},
+      {300, 5, 2, 0.25, 0.5, 0.84375},      {200, 7, 8e-4, 2e-4, 0.5, 4.5e-4}, {300, 4, 8e-4, 2e-4, 0.5, 4.5e-4},
+      {200, 1, 4, 2, 0.25, 3.5},            {200, 7, 0, 2e-4, 0.5, 1e-4},     {200, 6, 2, 0.25, 1.0, 0.25},
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(C2_VAR_L_VALEUR(c.forme, c.position, c.v0, c.v1, c.u), c.attendu, 1e-14 * std::max(1.0, c.attendu))
+        << c.forme << " " << c.position;
+}
+
 TEST(QOR_C2_VAR_LIN, AreaAndShearVaryLinearly) {
   // Sx from 1 to 2: d = L ln 2 / E; Sy from 1 to 3: the shear integral.
   const double L = 5.0;

@@ -73,6 +73,37 @@ std::vector<Point> trace(double x0, double x1, int n, std::int32_t barre, double
   return pts;
 }
 
+// Study points at the relative abscissae `etudes` of each of the n bars of
+// z (numbered bar by bar in that order), then K built and a load started.
+void ETUDES_ET_RIGIDITE(ZoneFacade& z, int n, const std::vector<double>& etudes) {
+  int ier = -1, max = int(etudes.size()) * n;
+  Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  int k = 0;
+  for (int b = 1; b <= n; ++b)
+    for (double x : etudes) {
+      int barre = b, tx = 0, tp = 3;
+      double xx = x;
+      Q::QRN_DEF_LECT_PTETUD_BAR(1, ++k, barre, tx, xx, tp, z.WB, z.KB, ier);
+      EXPECT_EQ(ier, 0);
+    }
+  std::vector<int> numeros;
+  for (int b = 1; b <= n; ++b) numeros.push_back(100 + b);
+  Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+}
+
+// The reaction along y of support j.
+double REACTION_Y(ZoneFacade& z, int j) {
+  std::vector<double> v(3);
+  int ier = -1;
+  Q::QRN_LECT_EFFETS_APPUI(0, j, v, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  return v[1];
+}
+
 // Plane-frame beam on the x axis, bars of length L, simple supports (node 1
 // also fixed along x), study points at the given relative abscissae of each bar.
 struct Poutre {
@@ -85,23 +116,7 @@ struct Poutre {
     for (int b = 1; b <= n; ++b) z.barre(b, b, b + 1, E, 0.4 * E, {SX, 0.0, IZ});
     z.appui_rigide(1, 1, {1, 1, 0});
     for (int j = 2; j <= n + 1; ++j) z.appui_rigide(j, j, {0, 1, 0});
-    int ier = -1, max = int(etudes.size()) * n;
-    Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
-    EXPECT_EQ(ier, 0);
-    int k = 0;
-    for (int b = 1; b <= n; ++b)
-      for (double x : etudes) {
-        int barre = b, tx = 0, tp = 3;
-        double xx = x;
-        Q::QRN_DEF_LECT_PTETUD_BAR(1, ++k, barre, tx, xx, tp, z.WB, z.KB, ier);
-        EXPECT_EQ(ier, 0);
-      }
-    std::vector<int> numeros;
-    for (int b = 1; b <= n; ++b) numeros.push_back(100 + b);
-    Q::QRN_CONSTRUCTION_MATRICE_K_GLOBAL(1, numeros, z.WB, z.WB, z.KB, ier);
-    EXPECT_EQ(ier, 0);
-    Q::QRN_DEF_CHARGE(1, z.WB, z.WB, z.KB, ier);
-    EXPECT_EQ(ier, 0);
+    ETUDES_ET_RIGIDITE(z, n, etudes);
   }
   void appliquer(Cable& c, int operation = A::EFF_TENSIONS) {
     int ier = -1;
@@ -116,13 +131,7 @@ struct Poutre {
     Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
     ASSERT_EQ(ier, 0);
   }
-  double reaction(int j) {
-    std::vector<double> v(3);
-    int ier = -1;
-    Q::QRN_LECT_EFFETS_APPUI(0, j, v, z.WB, z.KB, ier);
-    EXPECT_EQ(ier, 0);
-    return v[1];
-  }
+  double reaction(int j) { return REACTION_Y(z, j); }
   std::vector<double> depla(int n) {
     std::vector<double> v(3);
     int ier = -1;
@@ -296,13 +305,18 @@ TEST_F(RechercheBarres, SupportsStretchesAndReferenceBars) {
   EXPECT_EQ(p3.NUM_BAR_2, 0);
   EXPECT_EQ(p3.NUM_BAR_MAT, 1);
   EXPECT_DOUBLE_EQ(p3.COEF_FROT, 0.99);
-  // Over the node joining the two bars: the node (found with bar 1) first,
-  // bar 2 second at the same distance, bar 1 the reference bar.
+  // Over the node joining the two bars: bar 1, which the cable comes from,
+  // at its end, then bar 2 at its origin, each with the stretch of 1.25
+  // each side of the node (of which each takes its own side); bar 1 the
+  // reference bar.
   const CBJ_MOD::POINT_CB1 p5 = point(5);
-  EXPECT_EQ(p5.NUM_BAR_1, -2);
+  EXPECT_EQ(p5.NUM_BAR_1, 1);
+  EXPECT_DOUBLE_EQ(p5.ABSC_BAR_1, 10.0);
+  EXPECT_DOUBLE_EQ(p5.LONG_ZONE_1, 2.5);
+  EXPECT_NEAR(p5.EXC_BAR_1[1], -0.2, 1e-12);
   EXPECT_EQ(p5.NUM_BAR_2, 2);
-  EXPECT_DOUBLE_EQ(p5.ABSC_BAR_2, 0.625);  // second stretch [t - 1.25, t + 1.25] clipped to [0, 1.25]
-  EXPECT_DOUBLE_EQ(p5.LONG_ZONE_2, 1.25);
+  EXPECT_DOUBLE_EQ(p5.ABSC_BAR_2, 0.0);
+  EXPECT_DOUBLE_EQ(p5.LONG_ZONE_2, 2.5);
   EXPECT_EQ(p5.NUM_BAR_MAT, 1);
   EXPECT_EQ(point(7).NUM_BAR_MAT, 2);
   EXPECT_EQ(point(9).NUM_BAR_1, -3);  // the last point projects at the end of bar 2: its node
@@ -616,6 +630,170 @@ TEST(PrecRechercheGrille, SameSupportsAsTheFullScan) {
       EXPECT_EQ(g.EXC_BAR_1, a.EXC_BAR_1);
     }
     EXPECT_NE((*plein.cb1.TAB_POINT)[11].NUM_BAR_2, 0) << "a point midway keeps two supports";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A simple beam of span 20 on the x axis (nodes 1, 2, 3 at x = 0, 10, 20;
+// fixed at node 1, on rollers at node 3) written several ways: one bar, or
+// two bars meeting at node 2, each given by its end nodes (so that either
+// may be reversed) and listed to the search in a given order. Study points
+// at 0, 1/4, 1/2, 3/4 and 1 of every bar. A cable is placed by the search
+// among the listed bars, loaded by its actions and solved.
+struct Ecriture {
+  const char* nom;
+  std::vector<std::array<int, 2>> barres;  // end nodes of bars 1, 2...
+  std::vector<std::int32_t> liste;         // the bars in the order the search sees them
+};
+
+const std::vector<double> ETUDES = {0.0, 0.25, 0.5, 0.75, 1.0};
+constexpr int NB_ETUDES = 5;
+
+class TraveeCable {
+ public:
+  ZoneFacade z;
+  const Ecriture& e;
+  TraveeCable(const Ecriture& ecriture, const std::vector<std::array<double, 2>>& trace)
+      : e(ecriture), actives_(int(ecriture.barres.size())), c_(trace_libre(trace, P)) {
+    const int n = int(e.barres.size());
+    EXPECT_EQ(z.creer(210, 3, n, 2), 0);
+    for (int i = 1; i <= 3; ++i) z.noeud(i, {10.0 * (i - 1), 0.0});
+    for (int b = 1; b <= n; ++b)
+      z.barre(b, e.barres[std::size_t(b - 1)][0], e.barres[std::size_t(b - 1)][1], E, 0.4 * E, {SX, 0.0, IZ});
+    z.appui_rigide(1, 1, {1, 1, 0});
+    z.appui_rigide(2, 3, {0, 1, 0});
+    ETUDES_ET_RIGIDITE(z, n, ETUDES);
+    int ier = -1;
+    std::int32_t nb = std::int32_t(e.liste.size());
+    const std::int32_t nb_pt = std::int32_t(trace.size());
+    A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, e.liste, nb_pt, c_.cb1, z.WB, z.KB,
+                                   ier);
+    EXPECT_EQ(ier, 0);
+    std::int32_t echec = -1;
+    A::PREC_ACTIONCABLE_EFFET_BARNOD(A::EFF_TENSIONS, 210, 1.0, nb_pt, c_.cb1, c_.cb3, z.WB, z.WB, z.KB, ier, echec);
+    EXPECT_EQ(ier, 0) << "support refused: " << echec;
+    int cond = -1, eq = -1;
+    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+    EXPECT_EQ(ier, 0);
+  }
+  // N, Ty and Mz of bar `barre` at the global abscissa x (one of its study
+  // points), the moment given as if the bar ran along +x (a reversed bar
+  // lists it with the other sign; N and Ty keep theirs).
+  std::array<double, 3> section(int barre, double x) {
+    const auto& n = e.barres[std::size_t(barre - 1)];
+    const double xo = 10.0 * (n[0] - 1), xe = 10.0 * (n[1] - 1);
+    const double r = (x - xo) / (xe - xo);
+    int j = 0;
+    while (j + 1 < NB_ETUDES && std::abs(ETUDES[j] - r) > 1e-9) ++j;
+    EXPECT_NEAR(ETUDES[j], r, 1e-9) << "no study point of bar " << barre << " at " << x;
+    std::vector<double> F(3), D(3);
+    int ier = -1, b = 0, type = 0;
+    double xl = 0;
+    Q::QRN_LECT_EFFETS_PTE(NB_ETUDES * (barre - 1) + j + 1, 1, 1, b, xl, type, F, D, z.WB, z.KB, ier);
+    EXPECT_EQ(ier, 0);
+    return {F[0], F[1], (xe > xo ? 1.0 : -1.0) * F[2]};
+  }
+  // The bar of the two-bar beam that spans [0, 10] (1 or 2).
+  int premiere() const { return e.barres[0][0] + e.barres[0][1] == 3 ? 1 : 2; }
+  // Point i of the cable as the search placed it.
+  const CBJ_MOD::POINT_CB1& point(std::int32_t i) const { return (*c_.cb1.TAB_POINT)[std::size_t(i - 1)]; }
+  double reaction(int j) { return REACTION_Y(z, j); }
+
+ private:
+  BarresActives actives_;
+  Cable c_;
+};
+
+const Ecriture UNE_BARRE = {"une barre", {{1, 3}}, {1}};
+// The two-bar writings: both bars along +x, listed 1, 2 or 2, 1; the bar
+// beyond node 2 reversed; the bar before it reversed; both, listed 2, 1.
+const Ecriture DEUX_BARRES[] = {
+    {"1-2 2-3, listees 1 2", {{1, 2}, {2, 3}}, {1, 2}},
+    {"1-2 2-3, listees 2 1", {{1, 2}, {2, 3}}, {2, 1}},
+    {"1-2 3-2, listees 1 2", {{1, 2}, {3, 2}}, {1, 2}},
+    {"2-1 2-3, listees 1 2", {{2, 1}, {2, 3}}, {1, 2}},
+    {"2-1 3-2, listees 2 1", {{2, 1}, {3, 2}}, {2, 1}},
+    {"2-3 1-2, listees 1 2", {{2, 3}, {1, 2}}, {1, 2}},
+};
+
+// A parabolic cable of sag f anchored on the axis at both ends, its points
+// every 0.5, one of them on node 2 at mid-span (but for the round-off of a
+// computed trace). Its force F = P (sin a1 - sin a0), a0 and a1 the slopes
+// of its two chords (-+ 4f/L^2 x 0.5, F = 0.004 P up), is spread over the
+// stretch of half a piece each side of the node, each bar taking its own
+// side, as the same point of an undivided bar is: the rest of the load being
+// symmetric about mid-span, the shear is 0 on both sides of node 2, N = P
+// cos a, and |Mz| = P f cos a less F m / 4, the spreading of F over m = 0.25
+// each side. However the bars are numbered, listed or directed, the two-bar
+// beam gives the one-bar beam's sections, beside the node and at the
+// quarters, and no reaction.
+TEST(PrecActionNoeud, PointOnAJunctionNodeActsAsOnTheUndividedBar) {
+  constexpr double L = 20.0, f = 0.4;
+  std::vector<std::array<double, 2>> xy;
+  for (int i = 0; i <= 40; ++i) {
+    const double x = 0.5 * i;
+    xy.push_back({x, -4.0 * f * x * (L - x) / (L * L)});
+  }
+  xy[20][0] = 10.0 - 1e-14;
+  const double a = 4.0 * f / (L * L) * 0.5, cosa = 1.0 / std::sqrt(1.0 + a * a), F = 2.0 * P * a * cosa;
+  TraveeCable ref(UNE_BARRE, xy);
+  const std::array<double, 3> milieu = ref.section(1, 10.0);
+  EXPECT_NEAR(milieu[1], 0.0, 1e-9 * P);
+  EXPECT_NEAR(milieu[0], P * cosa, 1e-9 * P);
+  EXPECT_NEAR(std::abs(milieu[2]), P * f * cosa - F * 0.25 / 4, 1e-5 * P * f);
+  for (const Ecriture& e : DEUX_BARRES) {
+    SCOPED_TRACE(e.nom);
+    TraveeCable t(e, xy);
+    for (int j = 1; j <= 2; ++j) EXPECT_NEAR(t.reaction(j), 0.0, 1e-6 * P) << "support " << j;
+    for (int b = 1; b <= 2; ++b) {
+      SCOPED_TRACE(b);
+      const std::array<double, 3> s = t.section(b, 10.0);
+      EXPECT_NEAR(s[1], 0.0, 1e-9 * P) << "shear beside node 2";
+      EXPECT_NEAR(s[0], milieu[0], 1e-9 * P);
+      EXPECT_NEAR(s[2], milieu[2], 1e-9 * P);
+    }
+    EXPECT_EQ(t.point(21).NUM_BAR_MAT, t.premiere()) << "the bar the cable comes from";
+    for (const double x : {5.0, 15.0}) {
+      SCOPED_TRACE(x);
+      const std::array<double, 3> s = t.section(x < 10.0 ? t.premiere() : 3 - t.premiere(), x), r = ref.section(1, x);
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(s[c], r[c], 1e-9 * P) << "component " << c;
+    }
+  }
+}
+
+// A straight cable e below the axis from node 2 (x = 10) to node 3, its
+// points every metre, anchored at both nodes (the first point off node 2 by
+// the round-off of a computed trace); both bars are candidates. The
+// anchorage at node 2 belongs to the node: the bar before it carries
+// nothing (N, Ty and Mz 0 at its end beside the node) and the bar after it
+// carries the cable's compression P and moment P e from its own end beside
+// the node on; the supports take nothing; the anchorage's reference bar
+// (whose concrete decides when it acts) is the bar the cable runs along.
+// The same whatever the numbering, the order of the list or the direction
+// of the bars.
+TEST(PrecActionNoeud, AnchorageOnAJunctionNodeBelongsToTheNode) {
+  constexpr double ex = 0.2;
+  std::vector<std::array<double, 2>> xy;
+  for (int i = 0; i <= 10; ++i) xy.push_back({10.0 + i, -ex});
+  xy[0][0] = 10.0 - 1e-14;
+  for (const Ecriture& e : DEUX_BARRES) {
+    SCOPED_TRACE(e.nom);
+    TraveeCable t(e, xy);
+    for (int j = 1; j <= 2; ++j) EXPECT_NEAR(t.reaction(j), 0.0, 1e-6 * P) << "support " << j;
+    const int avant = t.premiere(), apres = 3 - avant;
+    EXPECT_EQ(t.point(1).NUM_BAR_MAT, apres);
+    const std::array<double, 3> a = t.section(avant, 10.0);
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(a[c], 0.0, 1e-9 * P) << "bar before the anchorage, " << c;
+    for (const double x : {10.0, 15.0}) {
+      SCOPED_TRACE(x);
+      const std::array<double, 3> s = t.section(apres, x);
+      EXPECT_NEAR(std::abs(s[0]), P, 1e-9 * P);
+      EXPECT_NEAR(s[1], 0.0, 1e-9 * P);
+      EXPECT_NEAR(std::abs(s[2]), P * ex, 1e-9 * P);
+    }
   }
 }
 

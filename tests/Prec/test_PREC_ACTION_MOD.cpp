@@ -223,16 +223,19 @@ TEST(PrecPointsEtude, CablePointsTiedToStudyPoints) {
     CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
   };
   ajouter(1, 4.0, 0, 0.0);      // halfway between 2 and 6: weight 0.5
-  ajouter(1, 2.001, 0, 0.0);    // just past study point 2: tied to 2 and 3, not moved onto 2
+  ajouter(1, 2.001, 0, 0.0);    // a millimetre past study point 2: still between 2 and 6
   ajouter(-2, 0.0, 1, 7.0);     // a node first, then bar 1 between 6 and 8
+  // Off the bar's end by round-off: tied to its end node 2 (the end study
+  // point is kept a millionth of the length inside), no failure.
+  ajouter(1, 8.0 * (1.0 + 1e-12), 0, 0.0);
   CBJ_MOD::CB2 cb2;
-  R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(3, cb1, cb2, z.WB, z.KB, ier);
+  R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(4, cb1, cb2, z.WB, z.KB, ier);
   ASSERT_EQ(ier, 0);
-  std::vector<CBJ_MOD::POINT_CB2> p(3);
+  std::vector<CBJ_MOD::POINT_CB2> p(4);
   CBJ_MOD::CBJ_LIRE_TAB_POINT_CB2(cb2, p, ier);
   const CBJ_MOD::POINT_CB2 attendu[] = {
-      {2, 3, 0.5, 0, 0, 0}, {2, 3, (6.0 - 2.001) / 4.0, 0, 0, 0}, {0, 0, 0, 3, 4, 0.5}};
-  for (std::size_t i = 0; i < 3; ++i)
+      {2, 3, 0.5, 0, 0, 0}, {2, 3, (6.0 - 2.001) / 4.0, 0, 0, 0}, {0, 0, 0, 3, 4, 0.5}, {4, -2, 0.0, 0, 0, 0}};
+  for (std::size_t i = 0; i < 4; ++i)
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(p[i][k], attendu[i][k], 1e-5) << i << " " << k;
 
   // Bar 2 has no study point keeping displacements (its study points keep
@@ -240,10 +243,10 @@ TEST(PrecPointsEtude, CablePointsTiedToStudyPoints) {
   // is tied to the bar's end nodes 2 and 3, stored as minus their numbers.
   ajouter(2, 3.0, 0, 0.0);
   CBJ_MOD::CB2 cb2b;
-  R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(4, cb1, cb2b, z.WB, z.KB, ier);
+  R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(5, cb1, cb2b, z.WB, z.KB, ier);
   ASSERT_EQ(ier, 0);
   CBJ_MOD::POINT_CB2 q{};
-  CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2b, q, 4, ier);
+  CBJ_MOD::CBJ_LIRE_POINT_CB2(cb2b, q, 5, ier);
   const CBJ_MOD::POINT_CB2 noeuds = {-2, -3, 5.0 / 8.0, 0, 0, 0};
   for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(q[k], noeuds[k], 1e-12) << k;
 }
@@ -428,55 +431,44 @@ void ESSAI_RACCOURCISSEMENT(int type_point) {
 // Many cable points between the same ties: a column of two bars (E, A)
 // fixed at node 1 and compressed by N at node 3, three study points keeping
 // displacements in each bar; a concentric cable over both bars, tensioned
-// together: 41 points, a cut finer than a thousandth of a bar, or points
-// crowding about the study point at the middle of bar 1. The strain is
-// uniform, so each piece shortens by its own length times it and every point
-// loses Ep / E sigma_c whichever study points or end nodes its displacement
-// is interpolated between, provided each point takes the displacement of its
-// own place and each tie its own displacement, whatever the cutting step.
+// together. The strain is uniform, so every point loses Ep / E sigma_c
+// whichever study points or end nodes its displacement is interpolated
+// between, provided each tie's own displacement is used. A fine cable (a
+// point every 2.5 mm) has several points a few millimetres from each study
+// point: each still takes its own place between its ties (pinned to the
+// study point, they would move together and the pieces beside them would
+// take their neighbours' strain).
 TEST(PrecPertesDeformation, ManyPointsBetweenTheSameTies) {
-  constexpr double L = 5.0, E = 3.5e4, A = 0.4, N = 40.0, Ep = 1.95e5, s0 = 1200.0;
-  ZoneFacade z;
-  ASSERT_EQ(z.creer(210, 3, 2, 1), 0);
-  for (int k = 1; k <= 3; ++k) z.noeud(k, {L * (k - 1), 0.0});
-  z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
-  z.barre(2, 2, 3, E, 0.4 * E, {A, 0.0, 0.02});
-  z.appui_rigide(1, 1, {1, 1, 1});
-  int ier = -1, max = 6;
-  Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
-  for (int k = 1; k <= 6; ++k) {
-    int barre = (k - 1) / 3 + 1, tx = 0, tp = 3;
-    double x = 0.25 * ((k - 1) % 3 + 1);
-    Q::QRN_DEF_LECT_PTETUD_BAR(1, k, barre, tx, x, tp, z.WB, z.KB, ier);
-    ASSERT_EQ(ier, 0);
-  }
-  ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 3, {-N, 0.0, 0.0}), 0);
+  for (const int NB : {41, 4001}) {
+    SCOPED_TRACE(NB);
+    constexpr double L = 5.0, E = 3.5e4, A = 0.4, N = 40.0, Ep = 1.95e5, s0 = 1200.0;
+    ZoneFacade z;
+    ASSERT_EQ(z.creer(210, 3, 2, 1), 0);
+    for (int k = 1; k <= 3; ++k) z.noeud(k, {L * (k - 1), 0.0});
+    z.barre(1, 1, 2, E, 0.4 * E, {A, 0.0, 0.02});
+    z.barre(2, 2, 3, E, 0.4 * E, {A, 0.0, 0.02});
+    z.appui_rigide(1, 1, {1, 1, 1});
+    int ier = -1, max = 6;
+    Q::QRN_DEF_LECT_NB_MAX_PTE(1, max, z.KB, ier);
+    for (int k = 1; k <= 6; ++k) {
+      int barre = (k - 1) / 3 + 1, tx = 0, tp = 3;
+      double x = 0.25 * ((k - 1) % 3 + 1);
+      Q::QRN_DEF_LECT_PTETUD_BAR(1, k, barre, tx, x, tp, z.WB, z.KB, ier);
+      ASSERT_EQ(ier, 0);
+    }
+    ASSERT_EQ(RESOUDRE_CHARGE_NOEUD(z, 3, {-N, 0.0, 0.0}), 0);
 
-  auto regulier = [&](int n) {
-    std::vector<double> x;
-    for (int i = 0; i <= n; ++i) x.push_back(2.0 * L * i / n);
-    return x;
-  };
-  const struct {
-    const char* nom;
-    std::vector<double> x;
-  } cas[] = {{"41 points", regulier(40)},
-             {"pas de L / 2000", regulier(4000)},
-             {"points autour d'un point d'etude", {0.0, 1.0, 2.497, 2.4995, 2.5, 2.5015, 2.504, 4.0, L, 2.0 * L}}};
-  const double perte = Ep / E * (N / A);
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
-    const std::int32_t nb = std::int32_t(c.x.size());
     CBJ_MOD::CB1 cb1;
     CBJ_MOD::CB2 cb2;
     CBJ_MOD::CB3 cb3;
-    for (std::size_t i = 0; i < c.x.size(); ++i) {
+    const double pas = 2.0 * L / (NB - 1);
+    for (int i = 0; i < NB; ++i) {
       CBJ_MOD::POINT_CB1 p{};
-      const double x = c.x[i];
+      const double x = pas * i;
       p.XYZ_POINT = {x, 0.0, 0.0};
       p.NUM_BAR_1 = x <= L ? 1 : 2;
       p.ABSC_BAR_1 = x <= L ? x : x - L;
-      p.LONG_TRONC = i + 1 < c.x.size() ? c.x[i + 1] - x : 0.0;
+      p.LONG_TRONC = i + 1 < NB ? pas : 0.0;
       p.NUM_BAR_MAT = p.NUM_BAR_1;
       bool ok = false;
       CBJ_MOD::CBJ_AJOUTER_PT_CB1(cb1, p, ok);
@@ -484,23 +476,24 @@ TEST(PrecPertesDeformation, ManyPointsBetweenTheSameTies) {
       s[CBJ_MOD::SIGMA_PROB] = s0;
       CBJ_MOD::CBJ_AJOUTER_PT_CB3(cb3, s, ok);
     }
-    R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(nb, cb1, cb2, z.WB, z.KB, ier);
+    R::PREC_ACTIONCABLE_AFFECT_PTS1CABLE_A_SEBAR(NB, cb1, cb2, z.WB, z.KB, ier);
     ASSERT_EQ(ier, 0);
     double rapport = -1;
-    const std::vector<double> coefs(c.x.size(), 1.0);
-    R::PREC_ACTIONCABLE_CALCULPERTES_DEFORM(true, false, true, 1, 210, Ep, nb, coefs, cb1, cb2, cb3, rapport, z.WB,
+    const std::vector<double> coefs(NB, 1.0);
+    R::PREC_ACTIONCABLE_CALCULPERTES_DEFORM(true, false, true, 1, 210, Ep, NB, coefs, cb1, cb2, cb3, rapport, z.WB,
                                             z.KB, ier);
     ASSERT_EQ(ier, 0);
-    int faux = 0;
-    for (std::int32_t i = 1; i <= nb; ++i) {
+    const double perte = Ep / E * (N / A);
+    double ecart = 0.0;  // the largest departure from the uniform loss, at point `pire`
+    std::int32_t pire = 0;
+    for (std::int32_t i = 1; i <= NB; ++i) {
       CBJ_MOD::POINT_CB3 s{};
       bool t = false;
       CBJ_MOD::CBJ_LIRE_POINT_CB3(cb3, s, i, t);
-      if (std::abs(s[CBJ_MOD::SIGMA_PROB] - (s0 - perte)) > 1e-6 * s0 && ++faux <= 3)
-        ADD_FAILURE() << "point " << i << " at " << c.x[std::size_t(i - 1)] << ": " << s[CBJ_MOD::SIGMA_PROB]
-                      << " for " << s0 - perte;
+      ASSERT_TRUE(t) << "point " << i;
+      if (const double d = std::abs(s[CBJ_MOD::SIGMA_PROB] - (s0 - perte)); d > ecart) ecart = d, pire = i;
     }
-    EXPECT_EQ(faux, 0);
+    EXPECT_LE(ecart, 1e-6 * s0) << "point " << pire << " at x = " << pas * (pire - 1);
   }
 }
 

@@ -125,7 +125,7 @@ TEST(SurchConvoi, AxleAndTwoAxleTruckOnASimpleSpan) {
     EXPECT_NEAR(bf, attendu, 1e-3 * attendu) << "section " << k.a;
     CV::Extremes r;
     int ier = -1;
-    CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, {}, l.S, l.v, {}, 0.05, 1, 0, {}, k.c, r, ier);
+    CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, false, {}, l.S, l.v, {}, 0.05, 1, 0, {}, k.c, r, ier);
     EXPECT_EQ(ier, 0);
     EXPECT_NEAR(r.effet_max, attendu, 1e-9 * attendu + 1e-9) << "section " << k.a;
     EXPECT_EQ(r.effet_min, 0.0);  // the line is nowhere negative
@@ -154,11 +154,34 @@ TEST(SurchConvoi, FileOfTwoTrucksAtLeastOneLengthApart) {
   }
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, {}, l.S, l.v, {}, 0.05, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.05, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, bf, 1e-9 * bf);
   EXPECT_EQ(r.pos_max.size(), 2u);
   EXPECT_GT(r.effet_max, 12.0 * f(a));  // the second truck adds to the first
+}
+
+// Two tents of height 1 and half-width 0.5 peaking at 3.13 and 7.41 (4.28
+// apart), a file of two trucks of one point axle of 10, 1 m long, moved at
+// a step of 0.5: the grid's best stand 0.13 and 0.09 off the peaks, and no
+// move of the file together puts both on them (at best 10 + 10 x (1 - 0.22
+// / 0.5) = 15.6); each truck moved alone between the positions reaches its
+// own peak: 20, the axles at 3.13 and 7.41.
+TEST(SurchConvoi, EachTruckOfAFileAtItsOwnBestBetweenThePositions) {
+  const auto tente = [](double x, double s) { return std::max(0.0, 1.0 - std::abs(x - s) / 0.5); };
+  const Ligne l = echantillonner(12.0, 0.01, [&](double x) { return tente(x, 3.13) + tente(x, 7.41); });
+  CV::Camion c;
+  c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 1.0, c.nb_cam_file = 2;
+  CV::Extremes r;
+  int ier = -1;
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(r.effet_max, 20.0, 1e-4);
+  ASSERT_EQ(r.pos_max.size(), 2u);
+  std::vector<double> x = {r.pos_max[0].x, r.pos_max[1].x};
+  std::sort(x.begin(), x.end());
+  EXPECT_NEAR(x[0], 3.13, 1e-5);
+  EXPECT_NEAR(x[1], 7.41, 1e-5);
 }
 
 TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
@@ -176,7 +199,7 @@ TEST(SurchConvoi, FilesAcrossTheWidthAndTheirListing) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 1, coeffs, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, y, l.S, l.v, mx, 0.5, 3, 1, coeffs, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 27.0, 1e-12);
   EXPECT_EQ(r.effet_min, 0.0);
@@ -219,7 +242,7 @@ TEST(SurchConvoi, AFileThatDidNotImproveTheTotalIsNotCountedTwice) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, y, l.S, l.v, mx, 0.5, 3, 2, coeffs, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, y, l.S, l.v, mx, 0.5, 3, 2, coeffs, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 39.0, 1e-9);
   ASSERT_EQ(r.pos_max.size(), 3U);
@@ -240,7 +263,7 @@ TEST(SurchConvoi, AxleJustAfterAJumpListedOnItsSide) {
   c.X = {0.0}, c.P = {10.0}, c.W = {0.0}, c.longueur = 0.0, c.nb_cam_file = 1;
   CV::Extremes r;
   int ier = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 1, false, {}, l.S, l.v, {}, 0.5, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_NEAR(r.effet_max, 5.0, 1e-12);
   EXPECT_NEAR(r.effet_min, -5.0, 1e-12);
@@ -258,15 +281,15 @@ TEST(SurchConvoi, RefusedStepsAndEmptyLines) {
   const Ligne l = echantillonner(10, 0.5, [](double x) { return x; });
   CV::Extremes r;
   int ier = 0;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, {}, l.S, l.v, {}, 0.0, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, false, {}, l.S, l.v, {}, 0.0, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, CV::CNV_PAS);
   c.longueur = -1;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, {}, l.S, l.v, {}, 0.1, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(false, 1, false, {}, l.S, l.v, {}, 0.1, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, CV::CNV_LONGUEUR);
   // A line below 1e-8 everywhere: nothing placed, no failure.
   const Ligne nulle = echantillonner(10, 0.5, [](double) { return 1e-9; });
   ier = 0;
-  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, {}, nulle.S, nulle.v, {}, 0.1, 1, 0, {}, c, r, ier);
+  CV::SURCH_CALCUL_EFFETS_CONVOI(true, 3, false, {}, nulle.S, nulle.v, {}, 0.1, 1, 0, {}, c, r, ier);
   EXPECT_EQ(ier, 0);
   EXPECT_EQ(r.effet_max, 0.0);
   EXPECT_TRUE(r.pos_max.empty());

@@ -460,6 +460,7 @@ ExtremumPropre LIRE_PROPRE(const std::string& lis, int cas_num, const std::strin
 // distances behind its reference point (m).
 constexpr double BC_POIDS[3] = {6.0, 12.0, 12.0};
 constexpr double BC_RECUL[3] = {2.25, 6.75, 8.25};
+constexpr double BC_CONTACT[3] = {0.20, 0.25, 0.25};
 
 TEST_F(Positions, UneFileDeBcSurUneTraveeSelonLaRegleDeLaResultante) {
   // A 30 m span, Bc in both directions: one file of two trucks (60 t) on
@@ -534,10 +535,15 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
   // the resultant puts an axle over the section with at most a quarter of
   // the load (15 t) on its left: the second axle of a file going down
   // (6 | 12 at 7.5, 12, 6, 12, 12) or of a file going up (12 | 12 at 7.5,
-  // 6, 12, 12, 6), both 236.25 t.m; the positions sampled every 0.25 m
-  // lose at most 9 t x 0.125 m. The shear concomitant of each extreme (the
-  // left part's: the first reaction less the loads on the left) follows
-  // from the trucks listed, weighted as the extreme.
+  // 6, 12, 12, 6), both 236.25 t.m for point axles, a little less with the
+  // axle's contact astride the peak (12 t on 0.25 m centred there loses 12
+  // x (0.75 + 0.25) x 0.25 / 8 = 0.375); the search goes between the
+  // positions sampled every 0.25 m. The moment and the shear concomitant of
+  // each extreme (the left part's: the first reaction less the loads on the
+  // left, a contact astride the section its share) follow from the trucks
+  // listed, each axle's load spread on its contact, weighted as the extreme
+  // (the abscissae listed to the millimetre: a contact of 12 t on 0.25 m
+  // astride the section moves the shear by 48 t a metre).
   const std::string lis = EXECUTER(TRAVEES(false, "0.25, 0.5",
                                            "SURCH 1 'Camions Bc'\nEFFORT MZ\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.25\n") +
                                    "RESULTATS SURCH 1 BARRE 1\n");
@@ -546,7 +552,7 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
     const char* ligne_resultats;
     double a, extreme, ecart;
   };
-  for (const Cas c : {Cas{"barre 1 abscisse 7.500", R"(^\s+1\s+7\.500 Min\s+(\S+)\s+(\S+)\s+(\S+))", 7.5, -236.25, 1.125},
+  for (const Cas c : {Cas{"barre 1 abscisse 7.500", R"(^\s+1\s+7\.500 Min\s+(\S+)\s+(\S+)\s+(\S+))", 7.5, -236.25, 0.375},
                       Cas{"barre 1 abscisse 15.000", R"(^\s+1\s+15\.000 Min\s+(\S+)\s+(\S+)\s+(\S+))", 15.0, -292.5, 1e-3}}) {
     SCOPED_TRACE(c.objet);
     const ExtremumPropre e = LIRE_PROPRE(lis, 1, c.objet, "effort Mz", false);
@@ -555,14 +561,23 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
     EXPECT_GE(f.effet, f.coeff * (c.extreme - 1e-3));
     EXPECT_LE(f.effet, f.coeff * (c.extreme + c.ecart));
     double moment = 0, effort = 0;
-    bool sur_la_section = false;
     for (const Camion& t : f.camions)
       for (std::size_t i = 0; i < t.essieux.size() && i < 3; ++i) {
-        const double x = t.essieux[i], P = BC_POIDS[i];
-        if (x < 0 || x > 30) continue;
-        moment -= P * (x <= c.a ? x * (30 - c.a) / 30 : c.a * (30 - x) / 30);
-        effort += P * (1 - x / 30) - (x < c.a ? P : 0.0);
-        sur_la_section = sur_la_section || std::abs(x - c.a) < 1e-6;
+        // The axle's contact on the span, its load spread evenly: the mean
+        // of the lines over it (the moment's a tent peaking at the section).
+        const double w = BC_CONTACT[i], q = BC_POIDS[i] / w;
+        const double x0 = std::max(t.essieux[i] - w / 2, 0.0), x1 = std::min(t.essieux[i] + w / 2, 30.0);
+        if (!(x1 > x0)) continue;
+        const auto aire_tente = [&](double u, double v) {  // integral of the tent over [u, v]
+          const auto prim = [&](double x) {
+            return x <= c.a ? (30 - c.a) / 30 * x * x / 2
+                            : (30 - c.a) / 30 * c.a * c.a / 2 + c.a / 30 * (30 * (x - c.a) - (x * x - c.a * c.a) / 2);
+          };
+          return prim(v) - prim(u);
+        };
+        moment -= q * aire_tente(x0, x1);
+        const double gauche = std::clamp(c.a, x0, x1) - x0;
+        effort += q * ((x1 - x0) - (x1 * x1 - x0 * x0) / 60) - q * gauche;
       }
     EXPECT_NEAR(f.effet, f.coeff * moment, 2e-3 * f.coeff);
     const double poids = e.valeur / f.effet * f.coeff;
@@ -573,9 +588,7 @@ TEST_F(Positions, LesConcomitantsDUnPivotSeVerifientDepuisLesPositionsDeSesCamio
       if (std::regex_search(l, m, std::regex(c.ligne_resultats))) {
         lu = true;
         EXPECT_NEAR(std::stod(m[3]), e.valeur, 1e-3 * std::abs(e.valeur));
-        if (!sur_la_section) {
-          EXPECT_NEAR(std::stod(m[2]), poids * effort, 2e-3 * std::abs(e.valeur) / 30) << l;
-        }
+        EXPECT_NEAR(std::stod(m[2]), poids * effort, 2e-3 * std::abs(e.valeur) / 30 + poids * 48 * 5e-4) << l;
       }
     EXPECT_TRUE(lu) << lis;
   }
