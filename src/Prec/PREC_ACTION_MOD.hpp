@@ -139,8 +139,7 @@ void PREC_ACTIONCABLE_PRISECPTEPERTES(int type_resu, std::int32_t cas, double to
 
 // Fills the CB2 table of a cable (empty on entry) from its CB1 points: each
 // point is tied to the study points keeping displacements of its bar that
-// surround it (a point on one, but for round-off, to that one alone, weight
-// 1); an end of the bar without such a point is tied to its node,
+// surround it; an end of the bar without such a point is tied to its node,
 // stored as minus the node's internal number. Status 0, or minus the internal
 // number of a bar on which a point has no usable study point before or after
 // it (the callers report message 2006).
