@@ -2728,6 +2728,13 @@ def correspondance_composante(kind: str, axe: int, m, type_cible: str):
 # ================================================================ the structure moved, turned, retyped
 
 BIG = 1.5e11  # a support held through an elastic support's matrix: as stiff as the program's rigid supports
+# The in-plane stiffness factor of a space frame that stands for a grid
+# (no axial force, as a grid): the program holds a rigid support by a spring
+# 1E5 times the largest diagonal term of the stiffness, so in-plane terms
+# above the grid's own (areas 1E4 larger) made the twin's supports stiffer
+# than the case's, and an extreme's concomitant values, whose loaded zones end
+# where a line barely crosses zero, moved by 1E-4 with that give.
+SOUPLE_DANS_LE_PLAN = 1e-3
 AXIAL_RIGIDE = 1e4  # the area factor of a frame that stands for a grid: no axial strain
 
 
@@ -2755,12 +2762,17 @@ class Geometrique(Transformation):
     plane), by supports numbered after the case's; `un_noeud`: degrees of
     freedom held at the first node only (a grid written in space keeps its
     in-plane shortening free); `rigide_axial`: areas multiplied, no axial
-    strain (what a grid is)."""
+    strain (what a grid is, where a cable's axial force would shorten the
+    bars); `souple_dans_le_plan`: the in-plane constants a thousandth of the
+    out-of-plane ones (IZ of IY, SX of IX), no axial force, the supports'
+    penalty the grid's."""
     garder = {"MATERIAUX", "SECTIONS", "RESULTATS", "NBPTE", "TABLIER"}
     quoi = "le changement de type"
 
-    def __init__(self, etude, cible, R, t=(0.0, 0.0, 0.0), tenir=(), un_noeud=(), rigide_axial=False, nom=""):
+    def __init__(self, etude, cible, R, t=(0.0, 0.0, 0.0), tenir=(), un_noeud=(), rigide_axial=False, nom="",
+                 souple_dans_le_plan=False):
         super().__init__(etude)
+        self.souple_dans_le_plan = souple_dans_le_plan
         self.source, self.cible, self.R, self.t = etude.type, cible, R, t
         self.tenir, self.un_noeud, self.rigide_axial, self.nom = set(tenir), set(un_noeud), rigide_axial, nom
         self.det = 1.0 if determinant(R) > 0 else -1.0
@@ -3106,6 +3118,9 @@ class Geometrique(Transformation):
                     self.completer(props)
                 if self.rigide_axial and "SX" in props:
                     props["SX"] *= AXIAL_RIGIDE
+                if self.souple_dans_le_plan and "IY" in props:
+                    props["IZ"] = SOUPLE_DANS_LE_PLAN * props["IY"]
+                    props["SX"] = SOUPLE_DANS_LE_PLAN * props.get("IX", props["IY"])
                 for nom, v in props.items():
                     if nom in propres:
                         jet.extend([jeton_mot(nom), jeton_nombre(v)])
@@ -4220,7 +4235,10 @@ class TypesDeStructure(Relation):
             else:
                 raisons.append("grillage : barres hors de l'axe X ou charges axiales")
         elif typ == "GRILLE":
-            essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=True)
+            # (a cable's axial force shortens the bars of a soft frame)
+            cables = "CABLE" in etude.mots
+            essayer("espace", "espace", "ESPACE", IDENTITE, un_noeud=("DX", "DY", "RZ"), rigide_axial=cables,
+                    souple_dans_le_plan=not cables)
             if sur_une_droite_x(etude):
                 essayer("plan", "plan", "PLAN", transposee(QUART_X), un_noeud=("DX",), rigide_axial=True)
             else:
@@ -5303,6 +5321,66 @@ def exacte_pour_la_barre(etude: Etude) -> str:
     return ""
 
 
+def pas_des_lignes_coupees(etude: Etude, k: int):
+    """(the case's step of the influence lines, a step whose points the case
+    and its bars cut in k share), or None where the case's step already
+    gives them the same points or no common step is found. Each deck bar is
+    divided into equal parts of at most the step, on either side of a study
+    section of its own: cut in k, a bar of 50 parts is 4 pieces of 13 (the
+    lines sampled elsewhere, an extreme found elsewhere)."""
+    if not ({"SURCH", "TABLIER"} <= etude.mots):
+        return None
+    pas = 0.5
+    for c in etude.commandes:
+        if c.nom == "TABLIER":
+            for l in c.lignes:
+                t = l.jetons
+                for i, j in enumerate(t[:-1]):
+                    if j.est("PARAMETRE") and est_valeur(t[i + 1]):
+                        x = valeur(t[i + 1], etude.variables_finales)
+                        pas = x if x > 0 else 0.5
+    file = file_du_tablier(etude)
+    # the lengths the step divides: the cut pieces of the deck's bars and
+    # their study sections' abscissas
+    longueurs = [L / k for _, _, L in file]
+    dans = {b: L for b, _, L in file}
+    for c in etude.commandes:
+        if c.nom != "SECTIONS":
+            continue
+        t = [j for l in c.lignes for j in l.jetons]
+        for i, j in enumerate(t):
+            if not j.est("SECTION"):
+                continue
+            a = i - 1
+            while a > 0 and (est_valeur(t[a - 1]) or t[a - 1].genre == "VIRGULE" or t[a - 1].est("A", "PAS")):
+                a -= 1
+            barres, _ = lire_liste(t, a, etude.variables_finales) if a < i else ([], a)
+            barres = sorted(etude.barres) if barres == "TOUT" else barres
+            m = i + 1
+            relatif = True
+            while m < len(t) and t[m].est("RELATIF", "ABSOLU"):
+                relatif = t[m].est("RELATIF")
+                m += 1
+            xs, _ = lire_liste_reels(t, m, etude.variables_finales)
+            for b in barres:
+                if b in dans:
+                    longueurs += [x * dans[b] if relatif else x for x in xs]
+    longueurs = [x for x in longueurs if x > 1e-9]
+    if not longueurs:
+        return None
+
+    def divise(q):
+        return all(abs(x / q - round(x / q)) <= 1e-9 * max(1.0, x / q) for x in longueurs)
+    if divise(pas):
+        return None
+    g = min(longueurs)
+    for m in range(1, 13):
+        if divise(g / m):
+            n = math.ceil(g / m / pas - 1e-9)
+            return pas, g / m / n
+    return None
+
+
 @relation
 class Coupe(Relation):
     nom = "coupe"
@@ -5315,6 +5393,14 @@ class Coupe(Relation):
     def controles(self, etude):
         if etude.inconnues:
             raise SansObjet(f"geometrie inconnue avant le calcul : {etude.inconnues[0]}")
+        # the case and its cuts at a step of the influence lines that gives
+        # them the same points, the case rewritten at it their base
+        base, pas = None, pas_des_lignes_coupees(etude, 4)
+        if pas is not None:
+            texte = Pas(etude, {"TABLIER": lambda tr, c: [remplacer_apres(l, ("PARAMETRE",), lambda x: pas[1],
+                                                                          tr.variables).texte() for l in c.lignes]
+                                + ([] if a_mot(c, "PARAMETRE") else [f"PARAMETRE {nombre_texte(pas[1])}"])}).ecrire()
+            base, etude = Jumeau("coupe_1", texte), lire_etude(etude.chemin, texte)
         t2, t4 = decoupage(etude, 2), decoupage(etude, 4)
         j2 = Jumeau("coupe_2", t2.ecrire(), CorrReseau(t2))
         j4 = Jumeau("coupe_4", t4.ecrire(), CorrReseau(t4))
@@ -5324,8 +5410,8 @@ class Coupe(Relation):
         if not pas_exact:
             def statiques(base, mags=mags):
                 return lambda cle: cle[1] in FAMILLES_STATIQUES and (cle[1], cle[2]) not in mags
-            controles.append(Controle("statique exacte", [j2, j4], filtre=statiques))
-        controles.append(Controle("convergence", [j2, j4], genre="suite", filtre=suivant_le_maillage))
+            controles.append(Controle("statique exacte", [j2, j4], filtre=statiques, base=base))
+        controles.append(Controle("convergence", [j2, j4], genre="suite", filtre=suivant_le_maillage, base=base))
         return controles
 
 

@@ -135,6 +135,26 @@ class Decoupage(unittest.TestCase):
         self.assertEqual(corr.objet("BARRE", (1, 5.0)), (3, 0.0))
         self.assertEqual(corr.objet("BARRE", (1, 10.0)), (4, 2.5))
 
+    def test_pas_des_lignes_des_barres_coupees(self):
+        # a deck bar is divided into equal parts of at most the lines' step
+        # on either side of its study sections: the case and its bars cut in
+        # four share their lines' points only at a step dividing every
+        # quarter and section abscissa, at which the case is their base
+        def cas(pas, section="0.5"):
+            return etude(POUTRE.replace("EFFORT DEPLA 1 SECTION RELATIF 0.5",
+                                        f"EFFORT DEPLA 1 SECTION RELATIF {section}").replace(
+                "FIN\nFINIR", f"FIN\nTABLIER PARAMETRE {pas} BARRE 1\nSURCH 1 'a'\nAL\nEXECUTER SURCH\nFINIR"))
+        self.assertIsNone(J.pas_des_lignes_coupees(cas(0.5), 4))  # 2.5 m quarters of 5 parts: the same points
+        p, q = J.pas_des_lignes_coupees(cas(0.3), 4)  # 34 parts of the bar, 9 of a quarter
+        self.assertEqual(p, 0.3)
+        self.assertAlmostEqual(q, 2.5 / 9, places=12)
+        p, q = J.pas_des_lignes_coupees(cas(0.3, "0.3"), 4)  # quarters of 2.5 and a section at 3 m: 0.5 / 2
+        self.assertAlmostEqual(q, 0.25, places=12)
+        self.assertIsNone(J.pas_des_lignes_coupees(cas(0.3, "0.314159"), 4))  # no common step: left as it is
+        [exacte] = [c for c in J.Coupe().controles(cas(0.3)) if c.etiquette == "statique exacte"]
+        self.assertIn("PARAMETRE 0.277777777778", exacte.base.texte)
+        self.assertIn("PARAMETRE 0.277777777778", exacte.jumeaux[1].texte)
+
     def test_lois_variables_coupees(self):
         # h linear along the bar: IZ = IZ0 (1 + c x/L)^3, SX linear; a piece
         # of such a bar is such a bar between the values at its ends
@@ -200,6 +220,29 @@ class Geometrie(unittest.TestCase):
         self.assertIn("1 1.57079632679", t)  # beta: the bar's y stays the vertical
         self.assertIn("3 NOEUD 1 DY RX RZ", t)  # held out of its plane
         self.assertEqual(J.CorrGeometrique(xz).colonne("CHARG", "BARRE", (1, 5.0), "MZ"), [("MZ", 1.0)])
+
+    def test_grillage_en_espace_souple_dans_son_plan(self):
+        # the program's rigid supports are springs 1E5 times the largest
+        # diagonal term: the space frame standing for a grid keeps its
+        # in-plane constants below the grid's own (a thousandth), or its
+        # supports would be stiffer than the case's; with a cable, whose
+        # axial force would shorten a soft frame, the areas are 1E4 larger
+        grille = POUTRE.replace("OPTIONS PLAN", "OPTIONS GRILLE").replace(
+            "TOUT SX 0.2 IZ 0.01 VY 0.3 WY 0.5", "TOUT IX 0.02 IY 0.01 VZ 0.3 WZ 0.5").replace(
+            "1 NOEUD 1 DX DY", "1 NOEUD 1 RX DZ").replace("2 NOEUD 2 DY", "2 NOEUD 2 DZ").replace(
+            "NOEUD 2 FX 5.\n", "").replace("FY", "FZ")
+
+        def carac(e):
+            espace = [c for c in J.TypesDeStructure().controles(e) if c.etiquette == "espace"]
+            self.assertEqual(len(espace), 1)
+            return [l for l in lignes(espace[0].jumeaux[0].texte) if l.startswith("1 IX")]
+        self.assertEqual(carac(etude(grille)), ["1 IX 0.02 IY 0.01 VZ 0.3 WZ 0.5 IZ 1E-5 SX 2E-5 VY 0.3 WY 0.5"])
+        e = etude(grille)
+        e.mots.add("CABLE")
+        [ligne] = carac(e)
+        self.assertIn(" IZ 0.01 ", ligne)
+        sx = float(ligne.split(" SX ")[1].split()[0])
+        self.assertGreater(sx, 1e3)
 
     def test_loi_variable_en_espace(self):
         # a plane pier under VARIABLE LINEAIRE Y: its space twin's inertias
