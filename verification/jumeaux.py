@@ -5381,6 +5381,67 @@ def pas_des_lignes_coupees(etude: Etude, k: int):
     return None
 
 
+# The section constants a held stub copies, by structure type.
+CONSTANTES_DU_TALON = {"PLAN": ("SX", "IZ"), "GRILLE": ("IX", "IY"), "ESPACE": ("SX", "IX", "IY", "IZ")}
+
+
+def avec_talon(etude: Etude) -> str | None:
+    """The moving-load case with a held stub (a detached bar held at both
+    ends, the length of the shortest bar, each constant 1E4 times the
+    case's largest) that sets the stiffness matrix's largest diagonal term,
+    or None where it does not apply. A rigid support is a spring of 1E5
+    times that term: cutting the bars raises it (12 EI / l^3), and with it
+    every support's spring; a concomitant value of an extreme follows the
+    ends of its loaded zones, where a line crosses zero, which a change of
+    1E-6 in the line moves (grillage_lm1: Mx at the My maximum -6.1087,
+    -6.1082, -6.1078 as the bars are cut; -6.1077 for all three with the
+    stub). With the stub the case and its cuts hold their supports to 1E-9
+    alike, and the cut compares the bars alone."""
+    if not ({"SURCH", "TABLIER"} <= etude.mots) or etude.mots & {"MODE", "SPECT", "DYNAMIQUE", "ACCELEROGRAMME"}:
+        return None
+    if etude.type not in CONSTANTES_DU_TALON or not etude.barres or not etude.noeuds:
+        return None
+    if not any(a.ddl and a.elastique is None for a in etude.appuis.values()):
+        return None
+    noms = CONSTANTES_DU_TALON[etude.type]
+    plus_grandes, materiau = {}, None
+    for c in etude.commandes:
+        for l in c.lignes if c.nom in ("CARAC", "MATERIAUX") else []:
+            t = l.jetons
+            for i, j in enumerate(t[:-1]):
+                if c.nom == "CARAC" and j.est(*noms) and est_valeur(t[i + 1]):
+                    x = abs(valeur(t[i + 1], etude.variables_finales))
+                    plus_grandes[j.mot] = max(plus_grandes.get(j.mot, 0.0), x)
+                if c.nom == "MATERIAUX" and materiau is None and j.est("MATERIAU") and est_valeur(t[i + 1]):
+                    materiau = t[i + 1].texte
+    if materiau is None or set(plus_grandes) != set(noms):
+        return None
+    n, b, a = max(etude.noeuds) + 1, max(etude.barres) + 1, max(etude.appuis) + 1
+    lmin = min(etude.longueur(k) for k in etude.barres)
+    xs = [p for x in etude.noeuds.values() for p in x]
+    loin = max(abs(p) for p in xs) + 10.0 * lmin
+    coords = {"PLAN": (0.0, loin), "GRILLE": (0.0, loin), "ESPACE": (0.0, loin, 0.0)}[etude.type]
+    autre = (lmin,) + coords[1:]
+
+    def ajout(lignes):
+        return lambda tr, c: [l.texte() for l in c.lignes] + lignes
+    struct = etude.structure
+    fonctions = {
+        "NOEUD": ajout([f"{n} " + " ".join(nombre_texte(x) for x in coords),
+                        f"{n + 1} " + " ".join(nombre_texte(x) for x in autre)]),
+        "BARRE": ajout([f"{b} {n} {n + 1}"]),
+        "CARAC": ajout([f"{b} " + " ".join(f"{k} {nombre_texte(1e4 * plus_grandes[k])}" for k in noms)]),
+        "MATERIAUX": ajout([f"{b} MATERIAU {materiau}"]),
+        "APPUI": ajout([f"{a} NOEUD {n} " + " ".join(DDL[etude.type]),
+                        f"{a + 1} NOEUD {n + 1} " + " ".join(DDL[etude.type])]),
+        "STRUCTURE": lambda tr, c: [f"STRUCTURE {max(struct[0], n + 1)} {max(struct[1], b)} {max(struct[2], a + 1)}"]
+                                   + [l.texte() for l in c.lignes[1:]],
+    }
+    if not all(etude.a(k) for k in fonctions):
+        return None
+    return Pas(etude, fonctions).ecrire()
+
+
 @relation
 class Coupe(Relation):
     nom = "coupe"
@@ -5400,6 +5461,10 @@ class Coupe(Relation):
             texte = Pas(etude, {"TABLIER": lambda tr, c: [remplacer_apres(l, ("PARAMETRE",), lambda x: pas[1],
                                                                           tr.variables).texte() for l in c.lignes]
                                 + ([] if a_mot(c, "PARAMETRE") else [f"PARAMETRE {nombre_texte(pas[1])}"])}).ecrire()
+            base, etude = Jumeau("coupe_1", texte), lire_etude(etude.chemin, texte)
+        # the case and its cuts held alike (a stub sets the supports' spring)
+        texte = avec_talon(etude)
+        if texte is not None:
             base, etude = Jumeau("coupe_1", texte), lire_etude(etude.chemin, texte)
         t2, t4 = decoupage(etude, 2), decoupage(etude, 4)
         j2 = Jumeau("coupe_2", t2.ecrire(), CorrReseau(t2))

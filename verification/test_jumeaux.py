@@ -155,6 +155,31 @@ class Decoupage(unittest.TestCase):
         self.assertIn("PARAMETRE 0.277777777778", exacte.base.texte)
         self.assertIn("PARAMETRE 0.277777777778", exacte.jumeaux[1].texte)
 
+    def test_talon_tenu_des_charges_mobiles_coupees(self):
+        # a rigid support is a spring of 1E5 times K's largest diagonal term,
+        # which cutting the bars raises: a moving-load case and its cuts get
+        # a held stub, detached, whose constants (1E4 times the case's
+        # largest, over the shortest bar's length) set that term in all
+        mobile = POUTRE.replace("FIN\nFINIR", "FIN\nTABLIER PARAMETRE 0.5 BARRE 1\nSURCH 1 'a'\nAL\nEXECUTER SURCH\nFINIR")
+        t = lignes(J.avec_talon(etude(mobile)))
+        self.assertIn("STRUCTURE 4 2 4", t)
+        self.assertIn("3 0. 110.", t)  # 10 bar lengths beyond the farthest coordinate
+        self.assertIn("4 10. 110.", t)
+        self.assertIn("2 3 4", t)
+        self.assertIn("2 SX 2000. IZ 100.", t)
+        self.assertIn("2 MATERIAU 1", t)
+        self.assertIn("3 NOEUD 3 DX DY RZ", t)
+        self.assertIn("4 NOEUD 4 DX DY RZ", t)
+        [exacte] = [c for c in J.Coupe().controles(etude(mobile)) if c.etiquette == "statique exacte"]
+        self.assertIn("2 SX 2000. IZ 100.", lignes(exacte.base.texte))
+        # not where nothing moves over a deck, nor under a dynamic run (the
+        # stub's stiffness would be a mode of its own)
+        self.assertIsNone(J.avec_talon(etude(POUTRE)))
+        self.assertIsNone(J.avec_talon(etude(mobile.replace("EXECUTER SURCH", "EXECUTER SURCH\nEXECUTER MODE 2"))))
+        elastiques = mobile.replace("1 NOEUD 1 DX DY\n2 NOEUD 2 DY", "1 NOEUD 1 DIAGONALE 1E5 1E5 0\n"
+                                                                  "2 NOEUD 2 DIAGONALE 0 1E5 0")
+        self.assertIsNone(J.avec_talon(etude(elastiques)))
+
     def test_lois_variables_coupees(self):
         # h linear along the bar: IZ = IZ0 (1 + c x/L)^3, SX linear; a piece
         # of such a bar is such a bar between the values at its ends
