@@ -1972,6 +1972,8 @@ def juger(cas: str, r: Relation, controles: list, passe_base: Passage, passes: d
             ecarts, k, absents = comparer_suite([ref] + ps, [j.corr for j in c.jumeaux], c.rel, c.absolu, filtre,
                                                 getattr(c, "instants", False))
             n += k
+            if k == 0 and getattr(c, "laisse", ""):
+                laisses.append(c.laisse)
             details += rendre(c.etiquette, ecarts, absents)
     if details:
         return Verdict(cas, r.nom, "ECHEC", "", details, n)
@@ -5304,6 +5306,20 @@ def suivant_le_maillage(base: dict):
     return garde
 
 
+def hors_seuils(base: dict):
+    """suivant_le_maillage without the nonlinear springs' results of a
+    foundation with thresholds: it yields bar by bar (one secant from the
+    bar's mean displacement), and the points where its pressure reaches the
+    threshold or changes sign lie inside bars at places that move as the
+    bars are cut; its results converge to the point-by-point pressure, not
+    each cut closer than the last (a hinged beam's end rotation 0.39000,
+    0.37472, 0.40225, 0.39535, 0.40228 with 1, 2, 4, 8, 16 bars a half, a
+    dense model of that law, towards 0.40242). A twin that does not
+    converge where the case does is still said."""
+    garde = suivant_le_maillage(base)
+    return lambda cle: cle[1] != "RESSORT" and garde(cle)
+
+
 def exacte_pour_la_barre(etude: Etude) -> str:
     """Why a case's static results are not exact for its bars whatever their
     cut ('' when they are: prismatic bars, loads on them)."""
@@ -5448,7 +5464,8 @@ class Coupe(Relation):
     titre = "Barres coupees en deux, puis en quatre"
     tolerance = ("statique de barres prismatiques : egale a 1E-6 de l'echelle de la colonne et au dernier chiffre ; "
                  "le reste (modes, masses, flambement, fluage, fondations, sections variables, feu, cables) : "
-                 "chaque coupe plus pres que la precedente, au dernier chiffre pres ; une histoire par son plus grand "
+                 "chaque coupe plus pres que la precedente, au dernier chiffre pres (une fondation a seuils, qui plastifie "
+                 "barre par barre, converge sans cela : ses jumeaux convergent ou le cas converge) ; une histoire par son plus grand "
                  "ecart sur ses instants, au plus la moitie du precedent (son extreme passe d'un pic a un autre)")
 
     def controles(self, etude):
@@ -5476,7 +5493,11 @@ class Coupe(Relation):
             def statiques(base, mags=mags):
                 return lambda cle: cle[1] in FAMILLES_STATIQUES and (cle[1], cle[2]) not in mags
             controles.append(Controle("statique exacte", [j2, j4], filtre=statiques, base=base))
-        controles.append(Controle("convergence", [j2, j4], genre="suite", filtre=suivant_le_maillage, base=base))
+        suite = suivant_le_maillage if "SEUILS" not in etude.mots else hors_seuils
+        controles.append(Controle("convergence", [j2, j4], genre="suite", filtre=suite, base=base))
+        if suite is hors_seuils:
+            controles[-1].laisse = "fondation a seuils : plastifiee barre par barre, elle converge sans que chaque coupe " \
+                                   "soit plus pres que la precedente"
         return controles
 
 

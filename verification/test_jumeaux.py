@@ -437,6 +437,43 @@ class Comparaison(unittest.TestCase):
         ko, _, _ = J.comparer_suite([passage("-1.0000"), passage("-1.0100"), passage("-1.1200")], [corr, corr], 1e-6)
         self.assertEqual([J.nom_cle(e.cle) for e in ko], ["CHARG 1 NOEUD 2 DY"])
 
+    def test_fondation_a_seuils_hors_de_la_suite(self):
+        """A hinged beam on a foundation with thresholds, each half in 1, 2
+        and 4 bars: its end rotation 0.38999, 0.37472, 0.40233 is what the
+        law of one secant per bar gives (a dense model of that law: 0.39000,
+        0.37472, 0.40225, then 0.39535 with 8 bars), converging towards the
+        point-by-point pressure's 0.40242 though not each cut closer than
+        the last: the cuts' sequence leaves the foundation's results out
+        when it has thresholds, and keeps them when it has none."""
+        def cas(seuils):
+            return etude("STRUCTURE 3 2 1\nOPTIONS PLAN\nNBPTE 18\nNOEUD\n1 0. 0.\n2 5. 0.\n3 10. 0.\n"
+                         "BARRE\n1 1 2\n2 2 3\nCARAC\nFONDATION TOUT SX 1. IZ 100.\n"
+                         + ("SEUILS MOINS PLUS KFY 20.\n" if seuils else "")
+                         + "ZONE 1 KFX 100. KFY 100. ABSCISSE 5.\nARTICULATION\n1 EXTREMITE RZ\n"
+                         "APPUI\n1 NOEUD 2 DIAGONALE 1E6 1000. 0.\nSECTIONS EFFORT DEPLA TOUT SECTION RELATIF 0, 1\n"
+                         "MATERIAU 1 'ACIER'\nYOUNG 1E6 POISSON 0.3 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
+                         "CHARG 1 'force'\nNOEUD 2 FY -1500.\nEXECUTER 1 FONDATION\n"
+                         "RESULTATS FONDATION 1 NOEUD TOUT APPUI TOUT\nFINIR\n")
+
+        def passage(dy, rz, fy):
+            p = J.Passage("x", 0, "", "", "", 0.0)
+            p.valeurs = self.valeurs(
+                " --- RESULTATS CHARGE RESSORT NL :        1 ---\n Titre : force\n"
+                "    Noeud        Dx          Dy          Rz\n"
+                f"          1      0.0000     {dy}     -{rz}\n"
+                "    Appui    Noeud        Fx          Fy          Mz\n"
+                f"          1          2      0.0000      {fy}      0.0000\n")
+            return p
+        passages = [passage("0.64998", ".38999", "1300.0"), passage("0.47187", ".37472", "1401.7"),
+                    passage("0.60022", ".40233", "1411.4")]
+        corr = J.Correspondance()
+        for seuils, attendus in ((True, []), (False, ["RESSORT 1 NOEUD 1 RZ"])):
+            [suite] = [c for c in J.Coupe().controles(cas(seuils)) if c.etiquette == "convergence"]
+            ecarts, n, _ = J.comparer_suite(passages, [corr, corr], suite.rel, filtre=suite.filtre)
+            self.assertEqual([J.nom_cle(e.cle) for e in ecarts], attendus)
+            self.assertEqual(n == 0, seuils)
+            self.assertEqual(bool(getattr(suite, "laisse", "")), seuils)
+
     def test_histoire_qui_converge_dans_son_ensemble(self):
         """A history of sin(w t + phi) whose phase error phi shrinks by 4 as
         the step halves (1.8, 0.45, 0.11 rad: the scheme's error outside its
