@@ -832,7 +832,7 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
       } else {
         int type_charge = 1;
         std::array<double, 2> x = {ap.x, ap.x};
-        suite.clear();
+        suite.clear();  // nothing carried on from the last support
         if (ap.lz > 1e-7) {
           // The stretch within the bar: a point on a node between two bars
           // gives each the stretch about the node, of which it takes its side.
@@ -868,7 +868,7 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
             for (auto& v : debut) v /= total;
           } else {
             x = {ap.x, ap.x};
-            suite.clear();
+            suite = {};
           }
           if (type_charge == 2 && x[1] - x[0] <= 0.0) type_charge = 0;  // all of it on the bars beyond
         }
