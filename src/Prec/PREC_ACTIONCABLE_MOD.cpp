@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,71 @@ Offre LOC_OFFRE(const Candidat& c, const Vec3& P, std::size_t nd, bool extremite
   o.t = t;
   return o;
 }
+
+// The bars that carry one another straight on: at a node, a bar whose
+// eccentric end meets the other's and whose direction from it continues the
+// other's. A point's stretch runs over them where its own bar is shorter
+// than it, so that how a member is cut into bars does not move its action.
+class Prolongements {
+ public:
+  struct Morceau {
+    int k;        // candidate
+    double a, b;  // stretch on it
+  };
+  Prolongements(const std::vector<Candidat>& cands, std::size_t nd) : cands_(cands), nd_(nd) {
+    for (int k = 0; k < int(cands.size()); ++k) {
+      par_noeud_[cands[std::size_t(k)].noeud_or].push_back(k);
+      if (cands[std::size_t(k)].noeud_ex != cands[std::size_t(k)].noeud_or)
+        par_noeud_[cands[std::size_t(k)].noeud_ex].push_back(k);
+    }
+  }
+  // The pieces of the bars beyond the end (`fin`) or the origin of candidate
+  // k over the length `reste`, as far as they carry on; their total length.
+  double morceaux(int k, bool fin, double reste, std::vector<Morceau>* sortie) const {
+    double total = 0.0;
+    for (std::size_t pas = 0; reste > 0.0 && pas < cands_.size(); ++pas) {
+      bool origine = false;
+      const int c = suite(k, fin, origine);
+      if (c < 0) break;
+      const double L = cands_[std::size_t(c)].L, l = std::min(L, reste);
+      if (sortie != nullptr) sortie->push_back({c, origine ? 0.0 : L - l, origine ? l : L});
+      total += l;
+      reste -= l;
+      k = c;
+      fin = origine;
+    }
+    return total;
+  }
+
+ private:
+  int suite(int k, bool fin, bool& origine) const {
+    const Candidat& a = cands_[std::size_t(k)];
+    const int n = fin ? a.noeud_ex : a.noeud_or;
+    const auto it = par_noeud_.find(n);
+    if (it == par_noeud_.end()) return -1;
+    const Vec3& bout = fin ? a.x_ex : a.x_or;
+    for (const int c : it->second) {
+      if (c == k) continue;
+      const Candidat& b = cands_[std::size_t(c)];
+      const bool o = b.noeud_or == n;
+      double cos = 0.0, d2 = 0.0;
+      for (std::size_t j = 0; j < nd_; ++j) {
+        cos += (fin ? a.dir[j] : -a.dir[j]) * (o ? b.dir[j] : -b.dir[j]);
+        const double e = (o ? b.x_or[j] : b.x_ex[j]) - bout[j];
+        d2 += e * e;
+      }
+      const double tol = 1e-9 * (a.L + b.L);
+      if (cos >= 1.0 - 1e-9 && d2 <= tol * tol) {
+        origine = o;
+        return c;
+      }
+    }
+    return -1;
+  }
+  const std::vector<Candidat>& cands_;
+  std::size_t nd_;
+  std::unordered_map<int, std::vector<int>> par_noeud_;
+};
 
 // Ranks the offer of candidate k (candidates taken in list order): a nearer
 // offer becomes the first support and the first moves to second; otherwise a
@@ -485,9 +551,9 @@ void LOC_SUPPORTS(const std::vector<Candidat>& cands, GrilleCandidats* grille, c
 // the node alone, the reference being the bar the cable runs along. Returns
 // false, the supports as found, when the point does not stand on such a
 // node; else true with the supports and the index of the reference bar.
-bool LOC_JONCTION(const std::vector<Candidat>& cands, const std::vector<std::pair<int, Offre>>& offres,
-                  const Vec3& P, const Vec3& u, bool extremite, double tol, std::size_t nd, Support& s1, Support& s2,
-                  int& reference) {
+bool LOC_JONCTION(const std::vector<Candidat>& cands, const Prolongements& suites,
+                  const std::vector<std::pair<int, Offre>>& offres, const Vec3& P, const Vec3& u, bool extremite,
+                  double tol, std::size_t nd, Support& s1, Support& s2, int& reference) {
   if (s1.noeud_bout == 0) return false;
   struct Membre {
     int k;
@@ -516,7 +582,13 @@ bool LOC_JONCTION(const std::vector<Candidat>& cands, const std::vector<std::pai
     s.continu = false;
   };
   if (!extremite && a->c < 0.0 && b->c > 0.0) {
-    const double m = std::min({tol, cands[std::size_t(a->k)].L, cands[std::size_t(b->k)].L});
+    // Each side as far as its bar and those carrying it on reach.
+    auto cote = [&](const Membre& x) {
+      const Candidat& c = cands[std::size_t(x.k)];
+      const bool vers_fin = x.o->t == 0.0;
+      return c.L + suites.morceaux(x.k, vers_fin, tol - c.L, nullptr);
+    };
+    const double m = std::min({tol, cote(*a), cote(*b)});
     poser(s1, *a, 2.0 * m);
     poser(s2, *b, 2.0 * m);
     reference = a->k;
@@ -566,6 +638,7 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
 
   std::optional<GrilleCandidats> grille_cands;
   if (cands.size() >= PREC_SEUIL_GRILLE) grille_cands.emplace(cands, nd);
+  const Prolongements suites(cands, nd);
   const bool grille = dim == 2 && QRN_NOYAU_COMPATIBILITE::QRN_TYPE_PB(KB) == QOR_TYPE_PB::PB_GRILLE;
   // The points' places, for the cable's direction at each.
   std::vector<Vec3> places(std::size_t(std::max(nb_pt, 0)));
@@ -602,8 +675,17 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
         for (double& x : u) x /= l;
     }
     int reference_noeud = -1;
-    const bool noeud = LOC_JONCTION(cands, offres, pt.XYZ_POINT, u, extremite, tol, nd, s1, s2, reference_noeud);
+    const bool noeud =
+        LOC_JONCTION(cands, suites, offres, pt.XYZ_POINT, u, extremite, tol, nd, s1, s2, reference_noeud);
     if (!noeud && !LOC_GARDER_SECOND(regle, s1, s2)) s2.id = 0;
+    if (!noeud && !extremite && s1.id > 0 && s2.id == 0) {
+      // A point alone on its bar: its stretch about it, over the bars that
+      // carry that one on where the point stands nearer an end than `tol`.
+      const Candidat& c = cands[std::size_t(s1.candidat)];
+      const double t = s1.x, avant = t + suites.morceaux(s1.candidat, false, tol - t, nullptr),
+                   apres = c.L - t + suites.morceaux(s1.candidat, true, tol - (c.L - t), nullptr);
+      s1.lz = 2.0 * std::max(0.0, std::min({tol, avant, apres}));
+    }
     // Marks: the recorded bar of the first support, then that of a second
     // support on a bar, which is then the reference bar (at a node, the one
     // told by the cable's direction).
@@ -663,6 +745,22 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
   std::array<double, 12> F{};
   std::int32_t barre_lue = 0;  // the bar whose length was read last
   double longueur_lue = 0.0;
+  // The active bars and how they carry one another on, read the first time
+  // a stretch runs beyond its bar.
+  struct Reseau {
+    std::vector<Candidat> cands;
+    std::unordered_map<std::int32_t, int> par_barre;
+    Prolongements suites;
+    Reseau(std::vector<Candidat> c, std::size_t nd) : cands(std::move(c)), suites(cands, nd) {
+      for (int k = 0; k < int(cands.size()); ++k) par_barre[cands[std::size_t(k)].barre] = k;
+    }
+    int indice(std::int32_t b) const {
+      const auto it = par_barre.find(b);
+      return it == par_barre.end() ? -1 : it->second;
+    }
+  };
+  std::optional<Reseau> reseau;
+  std::vector<Prolongements::Morceau> suite;
 
   for (std::int32_t p = 1; p <= nb_pt; ++p) {
     CBJ_MOD::POINT_CB1 pt{};
@@ -734,6 +832,7 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
       } else {
         int type_charge = 1;
         std::array<double, 2> x = {ap.x, ap.x};
+        suite.clear();  // nothing carried on from the last support
         if (ap.lz > 1e-7) {
           // The stretch within the bar: a point on a node between two bars
           // gives each the stretch about the node, of which it takes its side.
@@ -743,17 +842,44 @@ void PREC_ACTIONCABLE_EFFET(bool age, int operation, int type_pb, double facteur
             Q::QRN_LECT_LONGUEUR_BAR(ap.id, longueur_lue, WB, KB, e);
             if (e != 0) longueur_lue = std::numeric_limits<double>::infinity();
           }
-          x = {std::max(0.0, ap.x - ap.lz / 2.0), std::min(longueur_lue, ap.x + ap.lz / 2.0)};
-          if (x[1] - x[0] > 1e-7) {
+          const double x0 = ap.x - ap.lz / 2.0, x1 = ap.x + ap.lz / 2.0, L = longueur_lue;
+          x = {std::max(0.0, x0), std::min(L, x1)};
+          // Beyond an end of the bar (not the side of a node the point stands
+          // on: the bar there takes it), the stretch runs on over the bars
+          // that carry this one on.
+          const bool avant = x0 < -1e-9 * L && ap.x > 0.0, apres = x1 > L * (1.0 + 1e-9) && ap.x < L;
+          if (avant || apres) {
+            if (!reseau) {
+              int e = 0;
+              reseau.emplace(LOC_CANDIDATS(RegleSecondAppui::PROXIMITE, RCH_SEULE, Q::QRN_DIM_PB(KB),
+                                           -Q::QRN_NB_BARRES_MAX(KB), {}, {}, WB, KB, e),
+                             std::size_t(Q::QRN_DIM_PB(KB)));
+            }
+            const int k = reseau->indice(ap.id);
+            if (k >= 0) {
+              if (avant) reseau->suites.morceaux(k, false, -x0, &suite);
+              if (apres) reseau->suites.morceaux(k, true, x1 - L, &suite);
+            }
+          }
+          double total = std::max(0.0, x[1] - x[0]);
+          for (const auto& m : suite) total += m.b - m.a;
+          if (total > 1e-7) {
             type_charge = 2;
-            for (auto& v : debut) v /= x[1] - x[0];
+            for (auto& v : debut) v /= total;
           } else {
             x = {ap.x, ap.x};
+            suite = {};
           }
+          if (type_charge == 2 && x[1] - x[0] <= 0.0) type_charge = 0;  // all of it on the bars beyond
         }
         std::copy(debut.begin(), debut.end(), fin.begin());
-        Q::QRN_CHARGE_BAR(ap.id, type_charge, 1, x, 1, std::span<const double>(F.data(), std::size_t(2 * ndl)), WB,
-                          WA, KB, code);
+        const std::span<const double> valeurs(F.data(), std::size_t(2 * ndl));
+        if (type_charge != 0) Q::QRN_CHARGE_BAR(ap.id, type_charge, 1, x, 1, valeurs, WB, WA, KB, code);
+        for (const auto& m : suite) {
+          if (code != 0) break;
+          const std::array<double, 2> xm = {m.a, m.b};
+          Q::QRN_CHARGE_BAR(reseau->cands[std::size_t(m.k)].barre, 2, 1, xm, 1, valeurs, WB, WA, KB, code);
+        }
       }
       if (code != 0) {
         ier = code;

@@ -46,11 +46,14 @@ bool PREC_BETON_EXISTE(std::int32_t barre);
 // second support of the same standing where two bars meet, the stretch of
 // bar over which the point's action is spread (half the shorter neighbouring
 // piece each side, 0 at the two ends of the cable), the vector from the
-// support to the point, and the reference bar (ETAT_PT). A point on the node
+// support to the point, and the reference bar (ETAT_PT). Where a point's bar
+// is shorter than its stretch, the stretch runs on over the bars that carry
+// that bar straight on (as far as they go), so that how a member is cut into
+// bars does not move the point's action. A point on the node
 // where candidates end, whatever their order or direction: an interior point
 // between the bar the cable comes from and the bar it goes to has both as
-// supports, at their ends, with the stretch about the node (at most the
-// shorter bar each side), each taking its own side, as on an undivided bar,
+// supports, at their ends, with the stretch about the node, each taking its
+// own side, as on an undivided bar,
 // the first the reference; an anchorage (or a point without such a pair)
 // acts on the node alone, its reference the bar the cable runs along.
 // `mode` 1 also stores the bars used as the cable's bar list, 2 takes the
@@ -81,7 +84,8 @@ void PREC_ACTIONCABLE_CHERCHER(RegleSecondAppui regle, int mode, std::int32_t ca
 // Adds the loads of one cable to the kernel's current load. `facteur`
 // multiplies every tension (the cable's section, so that they become
 // forces). `ier` is 0, EFF_POINT_CB3, or the facade's code of the last load
-// refused; `appui_echec` is then that support's identifier.
+// refused; `appui_echec` is then that support's identifier. A stretch that
+// runs beyond its bar is spread over the active bars carrying it straight on.
 // The actions shared by both forms; `age` false: every point acts, whatever
 // the age of its reference bar's concrete (a point without support is still
 // reported, message 2017, and does not act).

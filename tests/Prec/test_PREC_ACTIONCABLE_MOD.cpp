@@ -649,6 +649,21 @@ struct Ecriture {
   std::vector<std::int32_t> liste;         // the bars in the order the search sees them
 };
 
+// The cable placed by the search among the bars `liste` (nb of them, or the
+// bars 1 to -nb), loaded by its actions and the plane frame z solved.
+void PLACER_ET_RESOUDRE(ZoneFacade& z, std::int32_t nb, std::span<const std::int32_t> liste, Cable& c) {
+  int ier = -1;
+  const std::int32_t nb_pt = CBJ_MOD::CBJ_NB_PT_CAB_CB1(c.cb1);
+  A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, liste, nb_pt, c.cb1, z.WB, z.KB, ier);
+  EXPECT_EQ(ier, 0);
+  std::int32_t echec = -1;
+  A::PREC_ACTIONCABLE_EFFET_BARNOD(A::EFF_TENSIONS, 210, 1.0, nb_pt, c.cb1, c.cb3, z.WB, z.WB, z.KB, ier, echec);
+  EXPECT_EQ(ier, 0) << "support refused: " << echec;
+  int cond = -1, eq = -1;
+  Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
+  EXPECT_EQ(ier, 0);
+}
+
 const std::vector<double> ETUDES = {0.0, 0.25, 0.5, 0.75, 1.0};
 constexpr int NB_ETUDES = 5;
 
@@ -666,18 +681,7 @@ class TraveeCable {
     z.appui_rigide(1, 1, {1, 1, 0});
     z.appui_rigide(2, 3, {0, 1, 0});
     ETUDES_ET_RIGIDITE(z, n, ETUDES);
-    int ier = -1;
-    std::int32_t nb = std::int32_t(e.liste.size());
-    const std::int32_t nb_pt = std::int32_t(trace.size());
-    A::PREC_ACTIONCABLE_CHERCH_BAR(A::RCH_SEULE, 3, CBJ_MOD::TAB_CB, 1, 2, nb, e.liste, nb_pt, c_.cb1, z.WB, z.KB,
-                                   ier);
-    EXPECT_EQ(ier, 0);
-    std::int32_t echec = -1;
-    A::PREC_ACTIONCABLE_EFFET_BARNOD(A::EFF_TENSIONS, 210, 1.0, nb_pt, c_.cb1, c_.cb3, z.WB, z.WB, z.KB, ier, echec);
-    EXPECT_EQ(ier, 0) << "support refused: " << echec;
-    int cond = -1, eq = -1;
-    Q::QRN_RESOLUTION(0, cond, z.WB, z.WB, z.KB, ier, eq);
-    EXPECT_EQ(ier, 0);
+    PLACER_ET_RESOUDRE(z, std::int32_t(e.liste.size()), e.liste, c_);
   }
   // N, Ty and Mz of bar `barre` at the global abscissa x (one of its study
   // points), the moment given as if the bar ran along +x (a reversed bar
@@ -794,6 +798,79 @@ TEST(PrecActionNoeud, AnchorageOnAJunctionNodeBelongsToTheNode) {
       EXPECT_NEAR(s[1], 0.0, 1e-9 * P);
       EXPECT_NEAR(std::abs(s[2]), P * ex, 1e-9 * P);
     }
+  }
+}
+
+// A simple beam of span 4 on the x axis cut into n equal bars (fixed at x =
+// 0, on rollers at x = 4), the last bar possibly reversed, study points at
+// the ends and middle of every bar; a cable
+// through the given points placed by the search among all the bars, loaded
+// by its actions and solved.
+class PoutreCoupee {
+ public:
+  ZoneFacade z;
+  PoutreCoupee(int n, const std::vector<std::array<double, 2>>& trace, bool retournee = false)
+      : n_(n), actives_(n), c_(trace_libre(trace, P)) {
+    EXPECT_EQ(z.creer(210, n + 1, n, 2), 0);
+    for (int i = 1; i <= n + 1; ++i) z.noeud(i, {4.0 * (i - 1) / n, 0.0});
+    for (int b = 1; b <= n; ++b)
+      z.barre(b, retournee && b == n ? b + 1 : b, retournee && b == n ? b : b + 1, E, 0.4 * E, {SX, 0.0, IZ});
+    z.appui_rigide(1, 1, {1, 1, 0});
+    z.appui_rigide(2, n + 1, {0, 1, 0});
+    ETUDES_ET_RIGIDITE(z, n, {0.0, 0.5, 1.0});
+    PLACER_ET_RESOUDRE(z, -n, {}, c_);
+  }
+  // N, Ty and Mz at x (0, or the end or middle of a bar), at the end of the
+  // bar before a node.
+  std::array<double, 3> section(double x) {
+    const double h = 4.0 / n_;
+    const int barre = x <= 0.0 ? 1 : int(std::ceil(x / h - 1e-9));
+    const double r = (x - (barre - 1) * h) / h;
+    const int k = 3 * (barre - 1) + (x <= 0.0 ? 1 : std::abs(r - 0.5) < 1e-9 ? 2 : 3);
+    std::vector<double> F(3), D(3);
+    int ier = -1, b = 0, type = 0;
+    double xl = 0;
+    Q::QRN_LECT_EFFETS_PTE(k, 1, 1, b, xl, type, F, D, z.WB, z.KB, ier);
+    EXPECT_EQ(ier, 0);
+    return {F[0], F[1], F[2]};
+  }
+  double reaction(int j) { return REACTION_Y(z, j); }
+
+ private:
+  int n_;
+  BarresActives actives_;
+  Cable c_;
+};
+
+// A three-point cable anchored on the axis at x = 0 and 4 with a sag f at
+// its middle point: the point's force F = 2 P sin a up (a the slope of both
+// chords) is spread over half a piece, m = c / 2 (c the chord), each side of
+// it, whatever bars lie there. The supports take nothing and |Mz| at x = 2
+// is P f cos a - F m / 4, whether the beam is one bar (the point inside it),
+// two or eight (the point on a node, the stretch over bars shorter than m).
+// The last bar of the eight reversed, the anchorage at x = 4 stands on its
+// origin: it takes that anchorage alone, nothing of the stretch before it.
+// The point moved to x = 1.9 (inside a bar of the eight, 0.1 from its end):
+// the beam of eight bars gives the one bar's sections.
+TEST(PrecActionNoeud, StretchOfAPointRunsOverBarsShorterThanIt) {
+  constexpr double f = 0.4;
+  const double c = std::hypot(2.0, f), sina = f / c, cosa = 2.0 / c, F = 2.0 * P * sina, m = c / 2;
+  const std::vector<std::array<double, 2>> milieu = {{0.0, 0.0}, {2.0, -f}, {4.0, 0.0}};
+  for (const auto& [n, retournee] : {std::pair{1, false}, {2, false}, {8, false}, {8, true}}) {
+    SCOPED_TRACE(testing::Message() << n << (retournee ? " bars, the last reversed" : " bars"));
+    PoutreCoupee t(n, milieu, retournee);
+    for (int j = 1; j <= 2; ++j) EXPECT_NEAR(t.reaction(j), 0.0, 1e-6 * P) << "support " << j;
+    const std::array<double, 3> s = t.section(2.0);
+    EXPECT_NEAR(s[0], P * cosa, 1e-9 * P);
+    EXPECT_NEAR(s[1], 0.0, 1e-9 * P);
+    EXPECT_NEAR(std::abs(s[2]), P * f * cosa - F * m / 4, 1e-9 * P);
+  }
+  const std::vector<std::array<double, 2>> decale = {{0.0, 0.0}, {1.9, -f}, {4.0, 0.0}};
+  PoutreCoupee une(1, decale), huit(8, decale);
+  for (const double x : {0.0, 2.0, 4.0}) {
+    SCOPED_TRACE(x);
+    const std::array<double, 3> a = une.section(x), b = huit.section(x);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(b[k], a[k], 1e-9 * P) << "component " << k;
   }
 }
 
