@@ -67,7 +67,11 @@ std::vector<double> TOUS_LES(double pas, double L) {
 }
 
 // One case: the spans (1 m bars), the cable (its trace points and the curve
-// they give for the hand values), its friction and draw-in.
+// they give for the hand values), its friction and draw-in. The cable acts
+// through the chords of its pieces, each point's force spread over half a
+// piece each side: the moment falls short of P e by P e'' c^2 / 8 (c the
+// piece), P f (c / L)^2 on a parabola. The trace is cut at PASTRACE 0.05
+// (pieces of 0.25 m, 0.26 kN.m short) so that the hand values hold.
 struct Cas {
   const char* nom;
   std::vector<double> travees;
@@ -97,7 +101,7 @@ std::string DONNEES_POUTRE(const Cas& c, bool grille) {
   d << "MATERIAU 1 'b'\nYOUNG " << E << " POISSON 0.2 POIDSVOL 0\nMATERIAUX\nTOUT MATERIAU 1\n"
     << "PRECONTRAINTE 1 'T'\nSECTION 0.003 TENSION 1400000.0 YOUNG 195000000.0\nFROTTEMENT PHI " << c.phi
     << " PSI " << c.psi << "\nRENTREE " << c.rentree << "\nCABLE 1 'c'\nBARRE 1 A " << nb
-    << "\nPRECONTRAINTE 1\nTENSION ORIGINE\nTRACE\n";
+    << "\nPRECONTRAINTE 1\nTENSION ORIGINE\nPASTRACE 0.05\nTRACE\n";
   for (const PointTrace& p : c.points) d << p.x << (grille ? " 0 " : " ") << p.e << ' ' << p.condition << '\n';
   d << "PHASAGE 1 'p'\nACTIVER APPUI 1 A " << na << "\nET ACTIVER BARRE 1 A " << nb
     << "\nTENDRE CABLE 1 INJECTER\nFIN PHASAGE\nEXECUTER PHASAGE\nFINIR\n";
