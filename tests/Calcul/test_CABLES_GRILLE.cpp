@@ -221,6 +221,10 @@ TEST_F(CablesGrille, GridTwinOfASimpleSpan) {
       {"parabole excentree", {L}, parabole, points},
       {"parabole, frottement et rentree", {L}, parabole, points, 0.18, 0.002, 0.006},
       {"drape, frottement", {L}, drape, {{0, 0.1, ""}, {L / 2, -0.4, "RAYON 2."}, {L, 0.1, ""}}, 0.18, 0.002, 0},
+      // anchorages 2 cm inside the end bars, 0.3 below the axis: within a
+      // tenth of their distance to the bar, they stand on the end nodes in
+      // the grid (its height counted) as in the plane frame
+      {"droit excentre, ancrages pres des bouts", {L}, DROIT, {{0.02, -0.3, "ALIGNE"}, {L - 0.02, -0.3, ""}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
