@@ -1875,13 +1875,10 @@ int CHT_AFFINER_VEHICULES(TRQ_T_CHARGEMENT& L, bool MAXI, double POIDS, const TR
       double y = a.Y0;
       for (int tour = 0; tour < 8 && coef != 0.0; ++tour) {
         const auto g = [&](double x) { return signe * VALEUR(*T, a.SENS, x, y); };
-        const UTI_LI::UTI_T_AFFINAGE rx =
-            UTI_LI::UTI_LI_AFFINER_MAXIMUM(g, std::max(a.R.X - c, x1), std::min(a.R.X + c, xn), a.R.X, a.R.F, 1e-6 * c);
-        nb_valeurs += rx.NB_VALEURS;
         // On a flat top, its middle.
-        const UTI_LI::UTI_T_AFFINAGE rp = UTI_LI::UTI_LI_MILIEU_PALIER(g, x1, xn, rx.X, rx.F, c, 1e-6 * c);
-        nb_valeurs += rp.NB_VALEURS;
-        a.R.X = rp.X, a.R.F = rp.F;
+        const UTI_LI::UTI_T_AFFINAGE rx = UTI_LI::UTI_LI_AFFINER_AU_MILIEU(g, x1, xn, a.R.X, a.R.F, c, 1e-6 * c);
+        nb_valeurs += rx.NB_VALEURS;
+        a.R.X = rx.X, a.R.F = rx.F;
         if (!(pas_y > 0.0)) break;
         const double x = a.R.X;
         const auto h = [&](double yy) { return signe * VALEUR(*T, a.SENS, x, yy); };

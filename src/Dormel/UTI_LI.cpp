@@ -833,6 +833,14 @@ UTI_T_AFFINAGE UTI_LI_MILIEU_PALIER(const std::function<double(double)>& F, doub
   return r;
 }
 
+UTI_T_AFFINAGE UTI_LI_AFFINER_AU_MILIEU(const std::function<double(double)>& F, double A, double B, double X,
+                                        double FX, double PAS, double TOL) {
+  const UTI_T_AFFINAGE a = UTI_LI_AFFINER_MAXIMUM(F, std::max(A, X - PAS), std::min(B, X + PAS), X, FX, TOL);
+  UTI_T_AFFINAGE m = UTI_LI_MILIEU_PALIER(F, A, B, a.X, a.F, PAS, TOL);
+  m.NB_VALEURS += a.NB_VALEURS;
+  return m;
+}
+
 
 namespace {
 

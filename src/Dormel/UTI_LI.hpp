@@ -267,5 +267,10 @@ UTI_T_AFFINAGE UTI_LI_AFFINER_MAXIMUM(const std::function<double(double)>& F, do
 // apart), X and FX. NB_VALEURS: F's evaluations.
 UTI_T_AFFINAGE UTI_LI_MILIEU_PALIER(const std::function<double(double)>& F, double A, double B, double X, double FX,
                                     double PAS, double TOL);
+// The best position between a grid's positions: UTI_LI_AFFINER_MAXIMUM
+// within PAS of X (inside [A, B]), then the middle of the flat top it may
+// stand on (UTI_LI_MILIEU_PALIER over [A, B]). NB_VALEURS: both searches'.
+UTI_T_AFFINAGE UTI_LI_AFFINER_AU_MILIEU(const std::function<double(double)>& F, double A, double B, double X,
+                                        double FX, double PAS, double TOL);
 
 }  // namespace UTI_LI

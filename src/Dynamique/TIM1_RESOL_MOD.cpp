@@ -465,6 +465,9 @@ void TIM1_EFFETS_CHARGES_LEVIER(int ndl, double L, double X, bool apres, std::sp
 
 namespace {
 
+// The loads on the bars in bar order (sorted, then each bar's looked up).
+bool LOC_PAR_BARRE(const ChargeBarre& x, const ChargeBarre& y) { return x.barre < y.barre; }
+
 // Slot 1 of the step's (rows, ends, 3) bar table, made at its first step:
 // the step's values go there, the envelope folds them from there.
 TG::Table3& TIM1_TRANCHE(std::optional<TG::Table3>& t, std::int32_t lignes) {
@@ -631,8 +634,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
       for (int i = 0; i < ndl; ++i) l.valeurs[std::size_t(j)] += R[std::size_t(ndl * j + i)] * c.valeurs[std::size_t(i)];
     w.locales.push_back(l);
   }
-  std::stable_sort(w.locales.begin(), w.locales.end(),
-                   [](const ChargeBarre& x, const ChargeBarre& y) { return x.barre < y.barre; });
+  std::stable_sort(w.locales.begin(), w.locales.end(), LOC_PAR_BARRE);
   // One pass over the bars: each end point read once; its efforts and
   // displacements, the ends' velocities and accelerations, and its effects
   // kept for the stresses, pressures and generalised stresses below. Each
@@ -657,8 +659,7 @@ void TIM1_EFFETS_PAS(const PointsBarres& pb, const Etat& e, bool au_repos, int n
         l.e = r;
         if (r != 0) return;
         // The efforts of a bar that carries loads are its sections'.
-        const auto [l0, l1] = std::equal_range(w.locales.begin(), w.locales.end(), ChargeBarre{b, 0.0, {}},
-                                               [](const ChargeBarre& x, const ChargeBarre& y) { return x.barre < y.barre; });
+        const auto [l0, l1] = std::equal_range(w.locales.begin(), w.locales.end(), ChargeBarre{b, 0.0, {}}, LOC_PAR_BARRE);
         if (l0 != l1) {
           TIM1_EFFETS_CHARGES_LEVIER(ndl, pb.longueurs[std::size_t(b - 1)],
                                      pb.x_bouts[std::size_t(b - 1)][std::size_t(c - 1)], c == 1,

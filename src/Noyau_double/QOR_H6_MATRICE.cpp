@@ -34,6 +34,11 @@ std::array<std::int32_t, 2> LOC_NOEUDS(int barre, VUES::VueK KB) {
   return {n[0], n[1]};
 }
 
+// Both nodes' NDL values lie within a vector of `taille` values.
+bool LOC_DANS(const std::array<std::int32_t, 2>& n, std::size_t ndl, std::size_t taille) {
+  return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * ndl <= taille;
+}
+
 bool LOC_NON_NUL(const std::vector<double>& v) {
   return std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; });
 }
@@ -407,9 +412,7 @@ bool LOC_PRODUIT(const QOR_S2_BARRES::SourceMasses& source, bool excentrees, con
   BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
   const int ndl = x.ndl;
   const std::size_t taille = std::min(u.size(), f.size());
-  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
-    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * std::size_t(ndl) <= taille;
-  };
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) { return LOC_DANS(n, std::size_t(ndl), taille); };
   for (int b = 1; b <= QOR_M5_BARRES::QOR_M5_BAR_MAX(KB); ++b) {
     if (!QOR_M5_BARRES::QOR_M5_BAR_EST_ACTIVE(b, KB) || source.nb_masses_barre(b) <= 0) continue;
     const auto n = LOC_NOEUDS(b, KB);
@@ -449,9 +452,7 @@ bool LOC_PRODUIT_ENTRAINE(const QOR_S2_BARRES::SourceMasses& source, std::span<c
   BlocsBarre x(QOR_M1_STRUCTURE::QOR_M1_NDL(KB), QOR_M1_STRUCTURE::QOR_M1_DIM_PB(KB));
   const int ndl = x.ndl;
   const std::size_t n_ndl = std::size_t(ndl), taille = std::min({u.size(), u_libre.size(), f.size()});
-  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
-    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * n_ndl <= taille;
-  };
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) { return LOC_DANS(n, n_ndl, taille); };
   std::vector<double> g(2 * n_ndl);
   // Adds blocs times v to f, and v' blocs v (v = u, or u_libre) to masse.
   const auto ajouter = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n, bool repartie) {
@@ -526,16 +527,16 @@ void QOR_H6_MAT_M_LIGNES_APPUIS(const QOR_S2_BARRES::SourceMasses* source, std::
       if (d[k]) bloque[std::size_t(n - 1) * n_ndl + k] = 1, appui = true;
   });
   if (!appui) return;
+  // U's blocked components left out.
   std::vector<double> u(U.begin(), U.begin() + std::ptrdiff_t(taille));
-  QOR_H6_ANNULE_APPUIS(u, KB, WB);
+  for (std::size_t k = 0; k < taille; ++k)
+    if (bloque[k]) u[k] = 0.0;
   const auto tenu = [&](std::int32_t n) {
     const std::size_t i = std::size_t(n - 1) * n_ndl;
     return std::any_of(bloque.begin() + std::ptrdiff_t(i), bloque.begin() + std::ptrdiff_t(i + n_ndl),
                        [](char b) { return b != 0; });
   };
-  const auto dans = [&](const std::array<std::int32_t, 2>& n) {
-    return n[0] >= 1 && n[1] >= 1 && std::size_t(std::max(n[0], n[1])) * n_ndl <= taille;
-  };
+  const auto dans = [&](const std::array<std::int32_t, 2>& n) { return LOC_DANS(n, n_ndl, taille); };
   std::vector<double> g(2 * n_ndl);
   // The rows of the blocked directions of blocs times u at the two nodes.
   const auto ajouter = [&](const std::vector<double>& blocs, const std::array<std::int32_t, 2>& n) {

@@ -440,9 +440,9 @@ std::vector<std::vector<double>> LOC_DECALAGES(std::span<const int> codes, std::
 // them moved together (the arrangement the search chose kept: a file's
 // spacing, the files side by side), then, on the deck axis, each truck
 // alone, kept one truck length from the others of its file. Each move is
-// sought within a step of where it stands (UTI_LI_AFFINER_MAXIMUM, to a
-// millionth of the step), then to the middle of the flat top it may stand
-// on (UTI_LI_MILIEU_PALIER), inside the positions of its direction's grids
+// sought within a step of where it stands, to a millionth of the step, then
+// to the middle of the flat top it may stand on (UTI_LI_AFFINER_AU_MILIEU),
+// inside the positions of its direction's grids
 // (`plages`, by direction code); each truck valued as its concomitant
 // values read it (SURCH_CALCUL_EFFORTS_CONCO_B).
 double LOC_AFFINER(double sg, std::vector<PositionCamion>& pos, std::span<const double> S,
@@ -465,10 +465,8 @@ double LOC_AFFINER(double sg, std::vector<PositionCamion>& pos, std::span<const 
     return v;
   };
   if (dmin <= 0 && dmax >= 0) {
-    const UTI_LI::UTI_T_AFFINAGE a =
-        UTI_LI::UTI_LI_AFFINER_MAXIMUM(ensemble, std::max(dmin, -pas), std::min(dmax, pas), 0.0, ensemble(0.0), tol);
-    const UTI_LI::UTI_T_AFFINAGE m = UTI_LI::UTI_LI_MILIEU_PALIER(ensemble, dmin, dmax, a.X, a.F, pas, tol);
-    for (PositionCamion& t : pos) t.x += m.X;
+    const double d = UTI_LI::UTI_LI_AFFINER_AU_MILIEU(ensemble, dmin, dmax, 0.0, ensemble(0.0), pas, tol).X;
+    for (PositionCamion& t : pos) t.x += d;
   }
   // Each truck alone, on the deck axis.
   if (!torsion) {
@@ -483,9 +481,7 @@ double LOC_AFFINER(double sg, std::vector<PositionCamion>& pos, std::span<const 
       }
       if (!(lo <= t.x && t.x <= hi)) continue;
       const auto seul = [&](double x) { return valeur(t, x); };
-      const UTI_LI::UTI_T_AFFINAGE a = UTI_LI::UTI_LI_AFFINER_MAXIMUM(seul, std::max(lo, t.x - pas),
-                                                                      std::min(hi, t.x + pas), t.x, seul(t.x), tol);
-      t.x = UTI_LI::UTI_LI_MILIEU_PALIER(seul, lo, hi, a.X, a.F, pas, tol).X;
+      t.x = UTI_LI::UTI_LI_AFFINER_AU_MILIEU(seul, lo, hi, t.x, seul(t.x), pas, tol).X;
     }
   }
   return sg * ensemble(0.0);
