@@ -70,4 +70,33 @@ TEST_F(LignesNulles, APinnedEndGetsNoMovingLoadMoment) {
     }
 }
 
+// Three spans of 20, 25 and 20 m, a bar each, free to slide at the first
+// end; A(l) and Bc both ways. At the pinned ends the lines of the end
+// sections, taken at the ends themselves, still hold round-off: A(l) gave
+// Mz 0 there with its loading's Ty, 83.4 and -14.8, beside it.
+TEST_F(LignesNulles, ThePinnedEndsOfAContinuousDeck) {
+  std::ostringstream o;
+  o << "LISTING 'donnees.lis'\nSTRUCTURE 4 3 4\nOPTIONS PLAN\nNBPTE 20\nNOEUD\n1 0. 0.\n2 20. 0.\n3 45. 0.\n"
+    << "4 65. 0.\nBARRE\n1 1 2\n2 2 3\n3 3 4\nCARAC\nTOUT SX 6. IZ 3. VY 1. WY 1.\n"
+    << "MATERIAU 1 'BETON'\nYOUNG 3.6E6 POISSON 0.2 POIDSVOL 2.5\nMATERIAUX\nTOUT MATERIAU 1\n"
+    << "SECTIONS CUMULER\nEFFORT DEPLA 1, 2, 3\nSECTION RELATIF 0.25, 0.4, 0.5, 0.75\n"
+    << "APPUI\n1 NOEUD 1 DY\n2 NOEUD 2 DX DY\n3 NOEUD 3 DY\n4 NOEUD 4 DY\n"
+    << "TABLIER CLASSE 1\nPARAMETRE 0.25\nBARRE 1, 2, 3\nZONES\n1 LARG 7.0\n"
+    << "SURCH 1\nEFFORT MZ\nZONE 1\nREPARTIE\nSURCH 2\nEFFORT MZ\nZONE 1\nCAMION DIRECTION 3 PASCALCUL 0.25\n"
+    << "EXECUTER SURCH\n";
+  int v = 0;
+  for (const int cas : {1, 2})
+    for (const auto& [barre, section] : {std::pair{1, 1}, std::pair{3, 6}})
+      for (const char* e : {"MINIMUM", "MAXIMUM"}) {
+        o << "EXTRAIRE SURCH " << cas << " " << e << " BARRE " << barre << " SECTION " << section << " EFFORT\n";
+        o << "SOIT V" << ++v << " MZ\nSOIT V" << ++v << " TY\n";
+      }
+  std::map<std::string, listing_resultats::Bloc> b;
+  std::string console;
+  ASSERT_EQ(EXECUTER(o.str() + essai_surch::lister_valeurs(v), b, console), 0) << console;
+  const std::vector<double> x = abscisses_listees(essai_qor::LIRE(dir_ / "donnees.lis"));
+  ASSERT_EQ(x.size(), 17u);
+  for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(x[k], 0.0) << "value " << k + 1;
+}
+
 }  // namespace
